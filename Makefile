@@ -1,0 +1,32 @@
+# The entry a newcomer types: `make run` and `make test`. Everything else is CMake's.
+.PHONY: run test deps build fuzz clean
+
+PRESET ?= release
+FUZZ_SECONDS ?= 3600
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@echo "sorvane: the colour model is built; the window does not exist yet."
+
+test: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+	ctest --preset release
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+# A long fuzz run of the colour rules; FUZZ_SECONDS=600 for a shorter one.
+fuzz: build
+	mkdir -p build/fuzz-corpus
+	build/$(PRESET)/tests/model/colour_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
+		build/fuzz-corpus tests/model/fuzz_seeds
+
+clean:
+	rm -rf build

@@ -1,0 +1,65 @@
+#include "colour_model.h"
+
+#include <string>
+#include <utility>
+
+namespace sorvane {
+
+std::string_view messageFor(ApplyOutcome outcome) noexcept {
+    switch (outcome) {
+    case ApplyOutcome::StoppedNotANumber:
+        return "数値を入力してください";
+    case ApplyOutcome::AppliedAfterRangeWarning:
+        return "数値が範囲内にありません";
+    case ApplyOutcome::Applied:
+        break;
+    }
+    return {};
+}
+
+void ColourModel::initialise() {
+    m_working = initialTexts();
+    m_und = initialTexts();
+    m_tmp = initialTexts();
+    showWorkingInPreview();
+}
+
+void ColourModel::setComponent(Component which, int value) {
+    component(m_working, which) = std::to_string(value);
+}
+
+ApplyOutcome ColourModel::apply() {
+    const ComponentCheck check = checkComponents(componentTexts(m_working));
+    if (check == ComponentCheck::NotANumber) {
+        return ApplyOutcome::StoppedNotANumber;
+    }
+    showWorkingInPreview();
+    // The hex parts live only for this apply: nothing reads them afterwards.
+    std::array<std::string, 6> hex;
+    for (const Component which : allComponents) {
+        hex.at(static_cast<std::size_t>(which)) = hexPart(component(m_working, which));
+    }
+    m_working.BackCode = codeText(hex[0], hex[1], hex[2]);
+    m_working.TextCode = codeText(hex[3], hex[4], hex[5]);
+    m_und = m_tmp;
+    m_tmp = m_working;
+    return check == ComponentCheck::OutOfRange ? ApplyOutcome::AppliedAfterRangeWarning
+                                               : ApplyOutcome::Applied;
+}
+
+void ColourModel::revert() {
+    m_working = m_tmp;
+}
+
+void ColourModel::previous() {
+    m_working = m_und;
+    std::swap(m_tmp, m_und);
+    showWorkingInPreview();
+}
+
+void ColourModel::showWorkingInPreview() noexcept {
+    m_backColour = composeColour(m_working.Red, m_working.Green, m_working.Blue);
+    m_textColour = composeColour(m_working.TRed, m_working.TGreen, m_working.TBlue);
+}
+
+} // namespace sorvane

@@ -1,0 +1,36 @@
+#pragma once
+
+// The rules for one colour: how a component text is judged, turned into a colour value and
+// written as an HTML "#RRGGBB" code. Pure functions without state; what to do with a bad
+// component is the colour model's decision, and showing anything is the window's.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+/// A colour as the preview paints it: red in bits 0-7, green in 8-15, blue in 16-23, top byte 0.
+using ColourValue = std::uint32_t;
+
+enum class ComponentCheck { NotANumber, OutOfRange, InRange };
+
+/// Judges six component texts. A text that cannot be read as a number wins over a range fault
+/// anywhere else, so all six are read before any range is looked at.
+[[nodiscard]] ComponentCheck checkComponents(const std::array<std::string_view, 6>& texts) noexcept;
+
+/// The component's value as the colour rules use it: 0 to 255, never anything else.
+[[nodiscard]] std::uint8_t componentValue(std::string_view text) noexcept;
+
+[[nodiscard]] ColourValue composeColour(std::string_view red, std::string_view green,
+                                        std::string_view blue) noexcept;
+
+/// Two upper-case hexadecimal digits, "00" to "FF".
+[[nodiscard]] std::string hexPart(std::string_view component);
+
+/// "#" followed by the three hex parts: seven characters for parts made by hexPart.
+[[nodiscard]] std::string codeText(std::string_view redPart, std::string_view greenPart,
+                                   std::string_view bluePart);
+
+} // namespace sorvane

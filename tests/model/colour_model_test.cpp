@@ -1,0 +1,142 @@
+#include "colour_model.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvane {
+namespace {
+
+class ColourModelTest : public testing::Test {
+protected:
+    ColourModelTest() { model.initialise(); }
+
+    void set(int red, int green, int blue) {
+        model.setComponent(Component::Red, red);
+        model.setComponent(Component::Green, green);
+        model.setComponent(Component::Blue, blue);
+    }
+
+    ColourTexts applied(int red, int green, int blue) {
+        set(red, green, blue);
+        EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
+        return model.working();
+    }
+
+    ColourModel model;
+};
+
+TEST_F(ColourModelTest, StartsWithBlackBackgroundAndWhiteText) {
+    EXPECT_EQ(model.working(), initialTexts());
+    EXPECT_EQ(model.tmp(), initialTexts());
+    EXPECT_EQ(model.und(), initialTexts());
+    EXPECT_EQ(model.backColour(), 0x000000U);
+    EXPECT_EQ(model.textColour(), 0xFFFFFFU);
+
+    model.previous();
+    EXPECT_EQ(model.working(), initialTexts());
+    EXPECT_EQ(model.backColour(), 0x000000U);
+}
+
+TEST_F(ColourModelTest, SetComponentTouchesOnlyItsWorkingText) {
+    model.setComponent(Component::TGreen, 18);
+    ColourTexts expected = initialTexts();
+    expected.TGreen = "18";
+    EXPECT_EQ(model.working(), expected);
+    EXPECT_EQ(model.tmp(), initialTexts());
+    EXPECT_EQ(model.textColour(), 0xFFFFFFU);
+}
+
+TEST_F(ColourModelTest, ApplyWritesCodesPaintsPreviewAndPushesHistory) {
+    set(18, 52, 86);
+    model.setComponent(Component::TBlue, 15);
+    EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
+
+    EXPECT_EQ(model.working().BackCode, "#123456");
+    EXPECT_EQ(model.working().TextCode, "#FFFF0F");
+    EXPECT_EQ(model.tmp(), model.working());
+    EXPECT_EQ(model.und(), initialTexts());
+    EXPECT_EQ(model.backColour(), 0x563412U);
+    EXPECT_EQ(model.textColour(), 0x0FFFFFU);
+}
+
+TEST_F(ColourModelTest, ApplyTwiceWithoutChangeMakesAllThreeEqual) {
+    applied(1, 2, 3);
+    EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
+    EXPECT_EQ(model.tmp(), model.working());
+    EXPECT_EQ(model.und(), model.working());
+}
+
+TEST_F(ColourModelTest, RangeWarningStillCompletesTheApply) {
+    model.setComponent(Component::Red, 300);
+    EXPECT_EQ(model.apply(), ApplyOutcome::AppliedAfterRangeWarning);
+    EXPECT_EQ(model.working().BackCode, "#FF0000");
+    EXPECT_EQ(model.tmp(), model.working());
+    EXPECT_EQ(model.backColour(), 0x0000FFU);
+}
+
+TEST_F(ColourModelTest, RevertRestoresAppliedTextsAndLeavesPreviewAndHistory) {
+    const ColourTexts first = applied(10, 20, 30);
+    set(99, 98, 97);
+    model.setComponent(Component::TRed, 0);
+
+    model.revert();
+    EXPECT_EQ(model.working(), first);
+    EXPECT_EQ(model.tmp(), first);
+    EXPECT_EQ(model.und(), initialTexts());
+    EXPECT_EQ(model.backColour(), 0x1E140AU);
+}
+
+TEST_F(ColourModelTest, PreviousAlternatesBetweenTheLastTwoApplies) {
+    const ColourTexts a = applied(50, 60, 0);
+    const ColourTexts b = applied(70, 80, 0);
+
+    model.previous();
+    EXPECT_EQ(model.working(), a);
+    EXPECT_EQ(model.tmp(), a);
+    EXPECT_EQ(model.und(), b);
+    EXPECT_EQ(model.backColour(), 0x003C32U);
+
+    model.previous();
+    EXPECT_EQ(model.working(), b);
+    EXPECT_EQ(model.tmp(), b);
+    EXPECT_EQ(model.und(), a);
+    EXPECT_EQ(model.backColour(), 0x005046U);
+}
+
+TEST_F(ColourModelTest, HistoryKeepsOnlyOneStep) {
+    applied(1, 0, 0);
+    const ColourTexts second = applied(2, 0, 0);
+    const ColourTexts third = applied(3, 0, 0);
+    model.previous();
+    model.previous();
+    model.previous();
+    EXPECT_EQ(model.working(), second);
+    EXPECT_EQ(model.und(), third);
+}
+
+TEST_F(ColourModelTest, PreviousTwiceLosesTheUnappliedChange) {
+    const ColourTexts a = applied(5, 6, 7);
+    set(200, 201, 202);
+    model.previous();
+    model.previous();
+    EXPECT_EQ(model.working(), a);
+}
+
+TEST_F(ColourModelTest, ApplyAfterPreviousLeavesNothingToStepBackTo) {
+    applied(5, 0, 0);
+    const ColourTexts b = applied(6, 0, 0);
+    model.previous();
+    EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
+    EXPECT_EQ(model.und(), model.tmp());
+    model.previous();
+    EXPECT_NE(model.working(), b);
+    EXPECT_EQ(model.working(), model.tmp());
+}
+
+TEST(ApplyMessages, BelongToTheirOutcomes) {
+    EXPECT_EQ(messageFor(ApplyOutcome::StoppedNotANumber), "数値を入力してください");
+    EXPECT_EQ(messageFor(ApplyOutcome::AppliedAfterRangeWarning), "数値が範囲内にありません");
+    EXPECT_TRUE(messageFor(ApplyOutcome::Applied).empty());
+}
+
+} // namespace
+} // namespace sorvane
