@@ -1,0 +1,64 @@
+#include "control_table.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+TEST(ControlTable, NamesAndTabPositionsAreUnique) {
+    std::set<std::string_view> names;
+    std::vector<int> tabIndices;
+    for (const ControlSpec& spec : controls()) {
+        EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+        tabIndices.push_back(spec.tabIndex);
+    }
+    for (const MenuItemSpec& item : menuItems()) {
+        EXPECT_TRUE(names.insert(item.name).second) << item.name;
+    }
+    std::sort(tabIndices.begin(), tabIndices.end());
+    std::vector<int> expected(controls().size());
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(tabIndices, expected);
+}
+
+TEST(ControlTable, TabVisitsTheFocusableControlsByTabPosition) {
+    const std::vector<std::string_view> order(tabOrder().begin(), tabOrder().end());
+    EXPECT_EQ(order, (std::vector<std::string_view>{"btnRedraw", "btnCPBack", "btnCPText",
+                                                    "btnCancel", "btnUndo", "btnEnd", "hscRed",
+                                                    "hscGreen", "hscBlue", "hscTRed", "hscTGreen",
+                                                    "hscTBlue", "chkAlways", "chkNow"}));
+}
+
+// Only the two check boxes and the sample text reach past an edge: the check boxes are clipped
+// by the window, the sample text by nothing since its text stays inside the panel.
+TEST(ControlTable, ControlsStayInsideTheClientArea) {
+    const std::set<std::string_view> reachingOut{"chkNow", "chkAlways"};
+    for (const ControlSpec& spec : controls()) {
+        const TwipsBox& box = spec.box;
+        EXPECT_GE(box.left, 0) << spec.name;
+        EXPECT_GE(box.top, 0) << spec.name;
+        EXPECT_LE(box.top + box.height, mainWindow.clientHeight) << spec.name;
+        EXPECT_EQ(box.left + box.width > mainWindow.clientWidth, reachingOut.contains(spec.name))
+            << spec.name;
+        EXPECT_EQ(box.left % twipsPerPixel + box.top % twipsPerPixel + box.width % twipsPerPixel +
+                      box.height % twipsPerPixel,
+                  0)
+            << spec.name << " does not fall on whole pixels at 96 dpi";
+    }
+}
+
+TEST(ControlTable, LookUpFindsOnlyNamesItHas) {
+    ASSERT_NE(findControl("hscTBlue"), nullptr);
+    EXPECT_EQ(findControl("hscTBlue")->sliderValue, 255);
+    EXPECT_EQ(findControl("hscBlue2"), nullptr);
+    ASSERT_NE(findMenuItem("mnuExit"), nullptr);
+    EXPECT_EQ(findMenuItem("mnuMenu"), nullptr);
+}
+
+} // namespace
+} // namespace sorvane

@@ -1,0 +1,302 @@
+#include "fake_window_port.h"
+#include "frm_main.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+using testing::FakeWindowPort;
+
+constexpr std::array valueLabels{"lblRed",  "lblGreen",  "lblBlue",
+                                 "lblTRed", "lblTGreen", "lblTBlue"};
+constexpr std::array sliders{"hscRed", "hscGreen", "hscBlue", "hscTRed", "hscTGreen", "hscTBlue"};
+constexpr std::array applyButtons{"btnRedraw", "btnCancel", "btnUndo"};
+
+class FrmMainTest : public ::testing::Test {
+protected:
+    FrmMainTest() {
+        port.attach(form);
+        form.Form_Load();
+        port.clearLog();
+    }
+
+    [[nodiscard]] std::vector<std::string> labelTexts() const {
+        std::vector<std::string> texts;
+        for (const char* label : valueLabels) {
+            texts.push_back(port.labelText(label));
+        }
+        texts.push_back(port.labelText("lblBackCode"));
+        texts.push_back(port.labelText("lblTextCode"));
+        return texts;
+    }
+
+    [[nodiscard]] std::vector<int> sliderValues() const {
+        std::vector<int> values;
+        for (const char* slider : sliders) {
+            values.push_back(port.sliderValue(slider));
+        }
+        return values;
+    }
+
+    void expectImmediateMode(CheckState expected) const {
+        EXPECT_EQ(port.checkBoxState("chkNow"), expected);
+        EXPECT_EQ(port.menuMark("mnuNow"), expected);
+        const Availability buttons =
+            expected == CheckState::Checked ? Availability::Disabled : Availability::Enabled;
+        for (const char* button : applyButtons) {
+            EXPECT_EQ(port.availability(button), buttons) << button;
+        }
+    }
+
+    void applyBackground(int red, int green) {
+        port.userMovesSlider("hscRed", red);
+        port.userMovesSlider("hscGreen", green);
+        port.userClicks("btnRedraw");
+    }
+
+    FakeWindowPort port;
+    frmMain form{port};
+};
+
+using Texts = std::vector<std::string>;
+using Values = std::vector<int>;
+
+TEST_F(FrmMainTest, StartsBlackOnWhiteWithNothingApplied) {
+    EXPECT_EQ(labelTexts(), (Texts{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
+    EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 255, 255, 255}));
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000000U);
+    EXPECT_EQ(port.labelTextColour("lblBack"), 0x808080U);
+    EXPECT_EQ(port.labelTextColour("lblString"), 0xFFFFFFU);
+    expectImmediateMode(CheckState::Unchecked);
+    EXPECT_EQ(port.availability("chkAlways"), Availability::Disabled);
+    EXPECT_EQ(port.availability("mnuAlways"), Availability::Disabled);
+}
+
+TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
+    port.userMovesSlider("hscRed", 18);
+    EXPECT_EQ(labelTexts(), (Texts{"18", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000000U);
+    EXPECT_EQ(form.model().tmp(), initialTexts());
+
+    port.userClicks("btnRedraw");
+    EXPECT_EQ(port.labelText("lblBackCode"), "#120000");
+    EXPECT_EQ(port.labelText("lblTextCode"), "#FFFFFF");
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000012U);
+    EXPECT_EQ(port.labelTextColour("lblBack"), 0x808080U) << "the panel's own caption stays grey";
+    EXPECT_EQ(form.model().und(), initialTexts());
+}
+
+TEST_F(FrmMainTest, ApplyWritesTheCodesAfterThePreview) {
+    port.userMovesSlider("hscBlue", 15);
+    port.clearLog();
+    port.userClicks("btnRedraw");
+    EXPECT_EQ(port.log(), (Texts{"back lblBack 983040", "fore lblString 16777215",
+                                 "text lblBackCode #00000F", "text lblTextCode #FFFFFF"}));
+}
+
+// The window never writes a value outside 0-255, but a toolkit that did must still see the
+// warning before anything on screen changes, and the apply must then complete.
+TEST_F(FrmMainTest, RangeWarningComesBeforeAnyChangeOnScreen) {
+    port.userMovesSlider("hscRed", 300);
+    port.clearLog();
+    port.userClicks("btnRedraw");
+    ASSERT_FALSE(port.log().empty());
+    EXPECT_EQ(port.log().front(), "message 数値が範囲内にありません");
+    EXPECT_EQ(port.labelText("lblBackCode"), "#FF0000");
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x0000FFU);
+}
+
+TEST_F(FrmMainTest, RevertRestoresLabelsAndMovesSlidersBackThroughTheirHandlers) {
+    applyBackground(10, 20);
+    const ColourValue applied = port.labelBackColour("lblBack");
+    port.userMovesSlider("hscRed", 100);
+    port.userMovesSlider("hscBlue", 50);
+    port.userMovesSlider("hscTGreen", 7);
+
+    port.clearLog();
+    port.userClicks("btnCancel");
+    EXPECT_EQ(labelTexts(), (Texts{"10", "20", "0", "255", "255", "255", "#0A1400", "#FFFFFF"}));
+    EXPECT_EQ(sliderValues(), (Values{10, 20, 0, 255, 255, 255}));
+    EXPECT_EQ(port.labelBackColour("lblBack"), applied);
+
+    // Each slider that moves writes its label again from inside the set, before the next one.
+    const Texts& log = port.log();
+    const Texts rFresh(log.end() - 9, log.end());
+    EXPECT_EQ(rFresh, (Texts{"value hscRed 10", "text lblRed 10", "value hscGreen 20",
+                             "value hscBlue 0", "text lblBlue 0", "value hscTRed 255",
+                             "value hscTGreen 255", "text lblTGreen 255", "value hscTBlue 255"}));
+}
+
+TEST_F(FrmMainTest, PreviousColourLeavesTheSlidersWhereTheyWere) {
+    applyBackground(50, 60);
+    applyBackground(70, 80);
+    port.userClicks("btnUndo");
+    EXPECT_EQ(labelTexts(), (Texts{"50", "60", "0", "255", "255", "255", "#323C00", "#FFFFFF"}));
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x003C32U);
+    EXPECT_EQ(sliderValues(), (Values{70, 80, 0, 255, 255, 255}));
+
+    // The disagreement ends per slider, and the label takes the slider's new position.
+    port.userClicksSliderArrow("hscRed", +1);
+    EXPECT_EQ(port.labelText("lblRed"), "71");
+    EXPECT_EQ(port.labelText("lblGreen"), "60");
+    EXPECT_EQ(port.sliderValue("hscGreen"), 80);
+
+    // Moving a slider onto the position it holds changes nothing.
+    port.userMovesSlider("hscGreen", 80);
+    EXPECT_EQ(port.labelText("lblGreen"), "60");
+}
+
+TEST_F(FrmMainTest, RevertStraightAfterPreviousOnlyMovesTheSliders) {
+    applyBackground(50, 60);
+    applyBackground(70, 80);
+    port.userClicks("btnUndo");
+    const Texts before = labelTexts();
+    port.userClicks("btnCancel");
+    EXPECT_EQ(labelTexts(), before);
+    EXPECT_EQ(sliderValues(), (Values{50, 60, 0, 255, 255, 255}));
+}
+
+TEST_F(FrmMainTest, CopyPutsTheShownCodesOnTheClipboard) {
+    port.userClicks("btnCPBack");
+    port.userClicks("btnCPText");
+    port.userMovesSlider("hscRed", 255);
+    port.userClicks("btnCPBack");
+    port.userClicks("btnRedraw");
+    port.userClicks("btnCPBack");
+    EXPECT_EQ(port.clipboardHistory(), (Texts{"#000000", "#FFFFFF", "#000000", "#FF0000"}));
+}
+
+TEST_F(FrmMainTest, ImmediateModeAppliesEverySliderChangeAndPushesHistory) {
+    port.userTogglesCheckBox("chkNow");
+    port.userMovesSlider("hscGreen", 255);
+    EXPECT_EQ(port.labelText("lblBackCode"), "#00FF00");
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x00FF00U);
+    EXPECT_EQ(form.model().und(), initialTexts());
+
+    port.userMovesSlider("hscTBlue", 0);
+    EXPECT_EQ(port.labelText("lblTextCode"), "#FFFF00");
+    EXPECT_EQ(form.model().und().BackCode, "#00FF00");
+    EXPECT_EQ(form.model().und().TextCode, "#FFFFFF");
+}
+
+TEST_F(FrmMainTest, PendingChangesSurviveSwitchingImmediateModeOn) {
+    port.userMovesSlider("hscRed", 10);
+    port.userMovesSlider("hscBlue", 30);
+    const Texts pending = labelTexts();
+    port.userTogglesCheckBox("chkNow");
+    EXPECT_EQ(labelTexts(), pending);
+    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000000U);
+
+    port.userMovesSlider("hscTRed", 0);
+    EXPECT_EQ(port.labelText("lblBackCode"), "#0A001E");
+    EXPECT_EQ(port.labelText("lblTextCode"), "#00FFFF");
+}
+
+struct ModeStep {
+    enum class By { CheckBox, Menu } by;
+    CheckState after;
+};
+
+struct ModeSequence {
+    const char* name;
+    std::vector<ModeStep> steps;
+};
+
+class ImmediateModeSwitch : public FrmMainTest,
+                            public ::testing::WithParamInterface<ModeSequence> {};
+
+// Whichever control switches it, the check box and the menu mark agree and the three buttons
+// follow, after every step.
+TEST_P(ImmediateModeSwitch, KeepsCheckBoxMenuAndButtonsInStep) {
+    for (const ModeStep& step : GetParam().steps) {
+        if (step.by == ModeStep::By::CheckBox) {
+            port.userTogglesCheckBox("chkNow");
+        } else {
+            port.userChoosesMenuItem("mnuNow");
+        }
+        expectImmediateMode(step.after);
+    }
+}
+
+using By = ModeStep::By;
+constexpr CheckState on = CheckState::Checked;
+constexpr CheckState off = CheckState::Unchecked;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ImmediateModeSwitch,
+    ::testing::Values(ModeSequence{"check_box_twice", {{By::CheckBox, on}, {By::CheckBox, off}}},
+                      ModeSequence{"menu_twice", {{By::Menu, on}, {By::Menu, off}}},
+                      ModeSequence{"menu_on_check_box_off", {{By::Menu, on}, {By::CheckBox, off}}},
+                      ModeSequence{"check_box_on_menu_off", {{By::CheckBox, on}, {By::Menu, off}}},
+                      ModeSequence{"menu_three_times",
+                                   {{By::Menu, on}, {By::Menu, off}, {By::Menu, on}}}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+TEST_F(FrmMainTest, MenuItemRunsTheCheckBoxHandlerInsideItsOwn) {
+    port.userChoosesMenuItem("mnuNow");
+    EXPECT_EQ(port.log(), (Texts{"mark mnuNow checked", "check chkNow checked",
+                                 "mark mnuNow checked", "button btnRedraw disabled",
+                                 "button btnCancel disabled", "button btnUndo disabled",
+                                 "button btnRedraw disabled", "button btnCancel disabled"}));
+}
+
+TEST_F(FrmMainTest, DisabledButtonsIgnoreClicksInImmediateMode) {
+    port.userTogglesCheckBox("chkNow");
+    port.userMovesSlider("hscRed", 1);
+    port.userMovesSlider("hscRed", 2);
+    port.userClicks("btnUndo");
+    port.userClicks("btnCancel");
+    EXPECT_EQ(port.labelText("lblRed"), "2");
+    EXPECT_EQ(port.labelText("lblBackCode"), "#020000");
+}
+
+TEST_F(FrmMainTest, AlwaysInFrontCannotBeOperatedAndNeverBringsTheWindowForward) {
+    port.userTogglesCheckBox("chkAlways");
+    port.userChoosesMenuItem("mnuAlways");
+    port.windowLosesFocus();
+    EXPECT_EQ(port.checkBoxState("chkAlways"), CheckState::Unchecked);
+    EXPECT_EQ(port.menuMark("mnuAlways"), CheckState::Unchecked);
+    EXPECT_EQ(port.timesBroughtToFront(), 0);
+}
+
+// Nothing in the program enables the pair; once the program itself checks the box, the pair
+// still follows the same rules as immediate mode.
+TEST_F(FrmMainTest, AlwaysInFrontPairStaysInStepWhenSetByTheProgram) {
+    port.setCheckBoxState("chkAlways", CheckState::Checked);
+    EXPECT_EQ(port.menuMark("mnuAlways"), CheckState::Checked);
+    port.windowLosesFocus();
+    EXPECT_EQ(port.timesBroughtToFront(), 1);
+}
+
+struct ExitRoute {
+    const char* name;
+    bool immediateMode;
+    void (FakeWindowPort::*action)(std::string_view);
+    const char* control;
+};
+
+class Exit : public FrmMainTest, public ::testing::WithParamInterface<ExitRoute> {};
+
+TEST_P(Exit, EndsTheProgram) {
+    if (GetParam().immediateMode) {
+        port.userTogglesCheckBox("chkNow");
+    }
+    (port.*GetParam().action)(GetParam().control);
+    EXPECT_TRUE(port.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, Exit,
+    ::testing::Values(
+        ExitRoute{"button", false, &FakeWindowPort::userClicks, "btnEnd"},
+        ExitRoute{"menu", false, &FakeWindowPort::userChoosesMenuItem, "mnuExit"},
+        ExitRoute{"button_in_immediate_mode", true, &FakeWindowPort::userClicks, "btnEnd"},
+        ExitRoute{"menu_in_immediate_mode", true, &FakeWindowPort::userChoosesMenuItem, "mnuExit"}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+} // namespace
+} // namespace sorvane
