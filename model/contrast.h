@@ -1,0 +1,37 @@
+#pragma once
+
+// How readable a text colour is on a background colour, as the web's accessibility guidelines
+// (WCAG 2) measure it: the contrast ratio of the two colours' relative luminances and whether it
+// reaches the levels for normal and for large text. Pure computation on colour values.
+
+#include "colour_rules.h"
+
+#include <string>
+
+namespace sorvane {
+
+enum class Verdict { Fails, Passes };
+
+struct ContrastVerdicts {
+    Verdict normalAA;
+    Verdict normalAAA;
+    Verdict largeAA;
+    Verdict largeAAA;
+
+    friend bool operator==(const ContrastVerdicts&, const ContrastVerdicts&) = default;
+};
+
+/// 0 for black to 1 for white, from the sRGB channels of a colour value.
+[[nodiscard]] double relativeLuminance(ColourValue colour) noexcept;
+
+/// From 1 (no contrast) to 21 (black and white); the order of the two colours does not matter.
+[[nodiscard]] double contrastRatio(ColourValue first, ColourValue second) noexcept;
+
+/// Judged on the exact ratio, never on a rounded one.
+[[nodiscard]] ContrastVerdicts judgeContrast(double ratio) noexcept;
+
+/// One line for a screen reader and a tooltip, such as
+/// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".
+[[nodiscard]] std::string describeContrast(ColourValue background, ColourValue text);
+
+} // namespace sorvane
