@@ -12,7 +12,7 @@ build: deps
 	@cmake --build --preset $(PRESET)
 
 run: build
-	@echo "sorvane: the colour model is built; the window does not exist yet."
+	build/$(PRESET)/app/sorvane
 
 test: deps
 	cmake --preset release >/dev/null

@@ -1,0 +1,33 @@
+// The program's entry: the window on the desktop, the window's behaviour attached to it, and
+// Qt's event loop until the window ends the program.
+
+#include "display_check.h"
+#include "frm_main.h"
+#include "label_font.h"
+#include "qt_window.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    if (const auto reason = sorvane::missingDisplay(std::getenv)) {
+        std::cerr << "sorvane: " << *reason << '\n';
+        return EXIT_FAILURE;
+    }
+
+    // The program takes no command line, Qt's own options included.
+    int qtArgc = std::min(argc, 1);
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("sorvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Sorvane"));
+    sorvane::registerLabelFontSubstitutes();
+
+    sorvane::QtWindow port;
+    sorvane::frmMain form{port};
+    port.attach(form);
+    form.Form_Load();
+    port.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,426 @@
+// Plays long random sequences of what a user does with the real window, its widgets built by
+// the Qt binding and its behaviour attached, and after every step compares everything the user
+// can see with a reference written here from the rules of the program, independently of it.
+//
+// A failure names its seed and step. Replay it with
+//   SORVANE_SEED=<seed> SORVANE_STEPS=<steps> build/release/tests/app/random_use_test
+// and add SORVANE_TRACE=1 to see every step on the way.
+
+#include "control_table.h"
+#include "frm_main.h"
+#include "qt_window.h"
+#include "slider_parts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace sorvane {
+namespace {
+
+constexpr std::array<const char*, 6> sliderNames{"hscRed",  "hscGreen",  "hscBlue",
+                                                 "hscTRed", "hscTGreen", "hscTBlue"};
+constexpr std::array<const char*, 6> valueLabelNames{"lblRed",  "lblGreen",  "lblBlue",
+                                                     "lblTRed", "lblTGreen", "lblTBlue"};
+constexpr std::array<const char*, 3> applyButtonNames{"btnRedraw", "btnCancel", "btnUndo"};
+
+// The program's rules, restated for a user's eyes: what each label, slider, button and the
+// preview must show after each action.
+class Reference {
+public:
+    struct Texts {
+        std::array<int, 6> components{0, 0, 0, 255, 255, 255};
+        QString backCode = QStringLiteral("#000000");
+        QString textCode = QStringLiteral("#FFFFFF");
+    };
+
+    void sliderSettled(std::size_t slider, int value) {
+        if (sliders[slider] == value) {
+            return;
+        }
+        sliders[slider] = value;
+        working.components[slider] = value;
+        if (immediateMode) {
+            apply();
+        }
+    }
+
+    void apply() {
+        const auto& c = working.components;
+        backColour = QColor(c[0], c[1], c[2]);
+        textColour = QColor(c[3], c[4], c[5]);
+        working.backCode = code(c[0], c[1], c[2]);
+        working.textCode = code(c[3], c[4], c[5]);
+        previous = applied;
+        applied = working;
+    }
+
+    void revert() {
+        working = applied;
+        sliders = applied.components;
+    }
+
+    void stepBack() {
+        working = previous;
+        std::swap(applied, previous);
+        const auto& c = working.components;
+        backColour = QColor(c[0], c[1], c[2]);
+        textColour = QColor(c[3], c[4], c[5]);
+    }
+
+    static QString code(int r, int g, int b) {
+        return QStringLiteral("#%1%2%3")
+            .arg(r, 2, 16, QLatin1Char('0'))
+            .arg(g, 2, 16, QLatin1Char('0'))
+            .arg(b, 2, 16, QLatin1Char('0'))
+            .toUpper();
+    }
+
+    std::array<int, 6> sliders{0, 0, 0, 255, 255, 255};
+    Texts working;
+    Texts applied;
+    Texts previous;
+    QColor backColour{Qt::black};
+    QColor textColour{Qt::white};
+    bool immediateMode = false;
+    QString clipboard;
+};
+
+enum class Action {
+    ArrowClick,
+    SliderKey,
+    TrackClick,
+    ThumbDrag,
+    ButtonClick,
+    CheckBoxClick,
+    MenuChoice,
+    Enter,
+    Tab,
+    count
+};
+
+class RandomUseTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playsRandomUse();
+
+private:
+    template <typename Widget> Widget& control(const char* name);
+    void act(std::mt19937_64& random, QString& description);
+    void check();
+
+    void clickArrow(std::size_t slider, int direction);
+    void pressSliderKey(std::size_t slider, Qt::Key key);
+    void clickTrack(std::size_t slider, int x);
+    void dragThumb(std::size_t slider, int distance);
+    void clickButton(const char* name);
+    void buttonClicked(std::string_view name);
+    void pressEnter();
+    void pressTab();
+
+    std::unique_ptr<QtWindow> m_port;
+    std::unique_ptr<frmMain> m_form;
+    Reference m_reference;
+};
+
+template <typename Widget> Widget& RandomUseTest::control(const char* name) {
+    auto* found = m_port->widget().findChild<Widget*>(QString::fromUtf8(name));
+    if (found == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return *found;
+}
+
+void RandomUseTest::initTestCase() {
+    m_port = std::make_unique<QtWindow>();
+    m_form = std::make_unique<frmMain>(*m_port);
+    m_port->attach(*m_form);
+    m_form->Form_Load();
+    m_port->show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_port->widget()));
+    QGuiApplication::clipboard()->clear();
+}
+
+void RandomUseTest::clickArrow(std::size_t slider, int direction) {
+    auto& bar = control<QScrollBar>(sliderNames[slider]);
+    const int x = direction < 0 ? 2 : bar.width() - 3;
+    const int expected = std::clamp(bar.value() + direction, 0, 255);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() / 2));
+    QCOMPARE(bar.value(), expected);
+    m_reference.sliderSettled(slider, expected);
+}
+
+void RandomUseTest::pressSliderKey(std::size_t slider, Qt::Key key) {
+    auto& bar = control<QScrollBar>(sliderNames[slider]);
+    bar.setFocus(Qt::OtherFocusReason);
+    int expected = bar.value();
+    switch (key) {
+    case Qt::Key_Left:
+        expected -= 1;
+        break;
+    case Qt::Key_Right:
+        expected += 1;
+        break;
+    case Qt::Key_PageUp:
+        expected -= 25;
+        break;
+    case Qt::Key_PageDown:
+        expected += 25;
+        break;
+    case Qt::Key_Home:
+        expected = 0;
+        break;
+    default:
+        expected = 255;
+        break;
+    }
+    expected = std::clamp(expected, 0, 255);
+    QTest::keyClick(&bar, key);
+    QCOMPARE(bar.value(), expected);
+    m_reference.sliderSettled(slider, expected);
+}
+
+void RandomUseTest::clickTrack(std::size_t slider, int x) {
+    auto& bar = control<QScrollBar>(sliderNames[slider]);
+    const QRect thumb = test::partOf(bar, QStyle::SC_ScrollBarSlider);
+    if (thumb.contains(x, bar.height() / 2)) {
+        return;
+    }
+    const int step = x < thumb.left() ? -25 : 25;
+    const int expected = std::clamp(bar.value() + step, 0, 255);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() / 2));
+    QCOMPARE(bar.value(), expected);
+    m_reference.sliderSettled(slider, expected);
+}
+
+void RandomUseTest::dragThumb(std::size_t slider, int distance) {
+    auto& bar = control<QScrollBar>(sliderNames[slider]);
+    const QPoint start = test::partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    const QString labelBefore = control<QLabel>(valueLabelNames[slider]).text();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&bar, start + QPoint(distance / 2, 0));
+    QTest::mouseMove(&bar, start + QPoint(distance, 0));
+    // Nothing follows the thumb until it is let go.
+    QCOMPARE(control<QLabel>(valueLabelNames[slider]).text(), labelBefore);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, start + QPoint(distance, 0));
+    // Where a drag ends is the style's business; the reference takes the settled position, and
+    // the label beside the slider must follow it.
+    m_reference.sliderSettled(slider, bar.value());
+}
+
+void RandomUseTest::clickButton(const char* name) {
+    auto& button = control<QPushButton>(name);
+    const bool enabled = button.isEnabled();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    if (enabled) {
+        buttonClicked(name);
+    }
+}
+
+void RandomUseTest::buttonClicked(std::string_view name) {
+    if (name == "btnRedraw") {
+        m_reference.apply();
+    } else if (name == "btnCancel") {
+        m_reference.revert();
+    } else if (name == "btnUndo") {
+        m_reference.stepBack();
+    } else if (name == "btnCPBack") {
+        m_reference.clipboard = m_reference.working.backCode;
+    } else if (name == "btnCPText") {
+        m_reference.clipboard = m_reference.working.textCode;
+    }
+}
+
+// A focused button takes Enter itself; anywhere else Enter applies while Apply is enabled.
+void RandomUseTest::pressEnter() {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    const std::string name = focus->objectName().toStdString();
+    const bool onButton = qobject_cast<QPushButton*>(focus) != nullptr;
+    const bool applyEnabled = control<QPushButton>("btnRedraw").isEnabled();
+    QTest::keyClick(focus, Qt::Key_Return);
+    if (onButton) {
+        buttonClicked(name);
+    } else if (applyEnabled) {
+        m_reference.apply();
+    }
+}
+
+void RandomUseTest::pressTab() {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    const auto order = tabOrder();
+    const std::string current = focus->objectName().toStdString();
+    const auto at =
+        static_cast<std::size_t>(std::find(order.begin(), order.end(), current) - order.begin());
+    QVERIFY(at < order.size());
+    // The next control in tab order that can take the focus now.
+    QString expected;
+    for (std::size_t i = 1; i <= order.size() && expected.isEmpty(); ++i) {
+        const QString next = QString::fromStdString(std::string{order[(at + i) % order.size()]});
+        if (control<QWidget>(qPrintable(next)).isEnabled()) {
+            expected = next;
+        }
+    }
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+}
+
+void RandomUseTest::act(std::mt19937_64& random, QString& description) {
+    const auto pick = [&random](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    const auto slider = static_cast<std::size_t>(pick(6));
+    switch (static_cast<Action>(pick(static_cast<int>(Action::count)))) {
+    case Action::ArrowClick: {
+        const int direction = pick(2) == 0 ? -1 : 1;
+        description = QStringLiteral("arrow %1 on %2").arg(direction).arg(sliderNames[slider]);
+        clickArrow(slider, direction);
+        break;
+    }
+    case Action::SliderKey: {
+        constexpr std::array keys{Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+        const Qt::Key key = keys[static_cast<std::size_t>(pick(keys.size()))];
+        description = QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(sliderNames[slider]);
+        pressSliderKey(slider, key);
+        break;
+    }
+    case Action::TrackClick: {
+        const int x = 20 + pick(control<QScrollBar>(sliderNames[slider]).width() - 40);
+        description = QStringLiteral("track click at %1 on %2").arg(x).arg(sliderNames[slider]);
+        clickTrack(slider, x);
+        break;
+    }
+    case Action::ThumbDrag: {
+        const int distance = pick(121) - 60;
+        description = QStringLiteral("drag %1 px on %2").arg(distance).arg(sliderNames[slider]);
+        dragThumb(slider, distance);
+        break;
+    }
+    case Action::ButtonClick: {
+        constexpr std::array buttons{"btnRedraw", "btnCancel", "btnUndo", "btnCPBack", "btnCPText"};
+        const char* name = buttons[static_cast<std::size_t>(pick(buttons.size()))];
+        description = QStringLiteral("click %1").arg(name);
+        clickButton(name);
+        break;
+    }
+    case Action::CheckBoxClick: {
+        const bool now = pick(4) != 0;
+        const char* name = now ? "chkNow" : "chkAlways";
+        description = QStringLiteral("click %1").arg(name);
+        QTest::mouseClick(&control<QCheckBox>(name), Qt::LeftButton);
+        if (now) {
+            m_reference.immediateMode = !m_reference.immediateMode;
+        }
+        break;
+    }
+    case Action::MenuChoice: {
+        const bool now = pick(4) != 0;
+        const char* name = now ? "mnuNow" : "mnuAlways";
+        description = QStringLiteral("choose %1").arg(name);
+        control<QAction>(name).trigger();
+        if (now) {
+            m_reference.immediateMode = !m_reference.immediateMode;
+        }
+        break;
+    }
+    case Action::Enter:
+        description = QStringLiteral("Enter on %1").arg(QApplication::focusWidget()->objectName());
+        // Enter on the exit button would end the run; exiting has tests of its own.
+        if (QApplication::focusWidget()->objectName() != QStringLiteral("btnEnd")) {
+            pressEnter();
+        }
+        break;
+    case Action::Tab:
+        description = QStringLiteral("Tab from %1").arg(QApplication::focusWidget()->objectName());
+        pressTab();
+        break;
+    case Action::count:
+        break;
+    }
+}
+
+void RandomUseTest::check() {
+    const Reference& expected = m_reference;
+    QVERIFY2(QApplication::activeModalWidget() == nullptr, "a message box opened");
+    for (std::size_t i = 0; i < sliderNames.size(); ++i) {
+        auto& bar = control<QScrollBar>(sliderNames[i]);
+        QCOMPARE(bar.value(), expected.sliders[i]);
+        QVERIFY2(!bar.isSliderDown() && bar.sliderPosition() == bar.value(),
+                 "a thumb was left where the slider's value is not");
+        QCOMPARE(control<QLabel>(valueLabelNames[i]).text(),
+                 QString::number(expected.working.components[i]));
+    }
+    QCOMPARE(control<QLabel>("lblBackCode").text(), expected.working.backCode);
+    QCOMPARE(control<QLabel>("lblTextCode").text(), expected.working.textCode);
+    QCOMPARE(control<QLabel>("lblBack").palette().color(QPalette::Window), expected.backColour);
+    QCOMPARE(control<QLabel>("lblString").palette().color(QPalette::WindowText),
+             expected.textColour);
+    const bool on = expected.immediateMode;
+    QCOMPARE(control<QCheckBox>("chkNow").isChecked(), on);
+    QCOMPARE(control<QAction>("mnuNow").isChecked(), on);
+    for (const char* name : applyButtonNames) {
+        QCOMPARE(control<QPushButton>(name).isEnabled(), !on);
+    }
+    QVERIFY(!control<QCheckBox>("chkAlways").isChecked());
+    QVERIFY(!control<QAction>("mnuAlways").isChecked());
+    if (!expected.clipboard.isEmpty()) {
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.clipboard);
+    }
+}
+
+std::uint64_t seedFromEnvironment() {
+    bool ok = false;
+    const auto seed = qEnvironmentVariable("SORVANE_SEED").toULongLong(&ok);
+    return ok ? seed : std::random_device{}();
+}
+
+int stepsFromEnvironment() {
+    bool ok = false;
+    const int steps = qEnvironmentVariableIntValue("SORVANE_STEPS", &ok);
+    return ok ? steps : 20000;
+}
+
+void RandomUseTest::playsRandomUse() {
+    const std::uint64_t seed = seedFromEnvironment();
+    const int steps = stepsFromEnvironment();
+    const bool trace = qEnvironmentVariableIsSet("SORVANE_TRACE");
+    std::mt19937_64 random(seed);
+    std::printf("random use: seed %llu, %d steps\n", static_cast<unsigned long long>(seed), steps);
+    for (int step = 1; step <= steps; ++step) {
+        QString description;
+        act(random, description);
+        if (trace) {
+            std::printf("%d: %s\n", step, qPrintable(description));
+        }
+        if (!QTest::currentTestFailed()) {
+            check();
+        }
+        if (QTest::currentTestFailed()) {
+            std::printf("random use failed at step %d (%s); replay with\n"
+                        "  SORVANE_SEED=%llu SORVANE_STEPS=%d %s\n",
+                        step, qPrintable(description), static_cast<unsigned long long>(seed), step,
+                        qPrintable(QCoreApplication::applicationFilePath()));
+            return;
+        }
+    }
+}
+
+} // namespace
+} // namespace sorvane
+
+QTEST_MAIN(sorvane::RandomUseTest)
+#include "random_use_test.moc"

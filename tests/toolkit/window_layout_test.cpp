@@ -1,0 +1,228 @@
+// The built window against the control table: every control's kind, box, caption, font,
+// colours and initial state, the menu, and the window's own size and frame.
+
+#include "control_table.h"
+#include "label_font.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <cstddef>
+#include <string>
+
+namespace sorvane::test {
+namespace {
+
+// What the table's twips mean on screen, worked out here rather than taken from the binding.
+QRect pixelBox(const TwipsBox& box) {
+    return {box.left / 15, box.top / 15, box.width / 15, box.height / 15};
+}
+
+// Red sits in the low byte of a colour value.
+QColor expectedColour(ColourValue colour) {
+    return QColor::fromRgb(static_cast<int>(colour & 0xFFU),
+                           static_cast<int>((colour >> 8U) & 0xFFU),
+                           static_cast<int>((colour >> 16U) & 0xFFU));
+}
+
+void checkLabel(const ControlSpec& entry, QWidget& widget) {
+    auto* label = qobject_cast<QLabel*>(&widget);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), toQString(entry.caption));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->font().family(), toQString(labelFontFamily));
+    QCOMPARE(label->font().pointSizeF(), entry.pointSize);
+    QCOMPARE(label->font().weight(), QFont::Normal);
+    const Qt::Alignment across =
+        entry.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    QCOMPARE(label->alignment(), across | Qt::AlignTop);
+    QVERIFY(!label->wordWrap());
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label->autoFillBackground(), entry.backdrop == Backdrop::Opaque);
+    if (entry.backColour) {
+        QCOMPARE(label->palette().color(QPalette::Window), expectedColour(*entry.backColour));
+    }
+    if (entry.textColour) {
+        QCOMPARE(label->palette().color(QPalette::WindowText), expectedColour(*entry.textColour));
+    }
+}
+
+void checkSlider(const ControlSpec& entry, QWidget& widget) {
+    auto* slider = qobject_cast<QScrollBar*>(&widget);
+    QVERIFY(slider != nullptr);
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 255);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 25);
+    QCOMPARE(slider->value(), entry.sliderValue);
+    QVERIFY(!slider->hasTracking());
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
+}
+
+void checkButton(const ControlSpec& entry, QWidget& widget) {
+    auto* button = qobject_cast<QPushButton*>(&widget);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), toQString(entry.caption));
+    QCOMPARE(button->isDefault(), entry.buttonRole == ButtonRole::Default);
+    QVERIFY(button->autoDefault());
+
+    // The caption may take several lines, but all of it shows inside the button.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect needed = button->fontMetrics().boundingRect(
+        contents, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    QVERIFY2(contents.contains(needed), qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                                       .arg(button->text())
+                                                       .arg(needed.width())
+                                                       .arg(needed.height())
+                                                       .arg(contents.width())
+                                                       .arg(contents.height())));
+}
+
+void checkCheckBox(const ControlSpec& entry, QWidget& widget) {
+    auto* checkBox = qobject_cast<QCheckBox*>(&widget);
+    QVERIFY(checkBox != nullptr);
+    QCOMPARE(checkBox->text(), toQString(entry.caption));
+    QCOMPARE(checkBox->isChecked(), entry.checkState == CheckState::Checked);
+    QVERIFY(!checkBox->isTristate());
+}
+
+} // namespace
+
+class WindowLayoutTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerLabelFontSubstitutes(); }
+
+    void controlMatchesTable_data() {
+        QTest::addColumn<int>("index");
+        const auto entries = controls();
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            QTest::addRow("%s", std::string(entries[index].name).c_str())
+                << static_cast<int>(index);
+        }
+    }
+
+    void controlMatchesTable() {
+        QFETCH(int, index);
+        const ControlSpec& entry = controls()[static_cast<std::size_t>(index)];
+        WindowFixture window;
+        auto& widget = window.control<QWidget>(entry.name);
+
+        QCOMPARE(widget.parentWidget(), window.port.widget().centralWidget());
+        QCOMPARE(widget.geometry(), pixelBox(entry.box));
+        QCOMPARE(widget.isEnabled(), entry.availability == Availability::Enabled);
+        switch (entry.kind) {
+        case ControlKind::Label:
+            checkLabel(entry, widget);
+            break;
+        case ControlKind::Slider:
+            checkSlider(entry, widget);
+            break;
+        case ControlKind::Button:
+            checkButton(entry, widget);
+            break;
+        case ControlKind::CheckBox:
+            checkCheckBox(entry, widget);
+            break;
+        }
+    }
+
+    void windowIsFixedBelowItsMenuBar() {
+        WindowFixture window;
+        QMainWindow& frame = window.port.widget();
+        QVERIFY(window.showActive());
+
+        QCOMPARE(frame.objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Sorvane"));
+        const int menuHeight = frame.menuBar()->height();
+        QVERIFY(menuHeight > 0);
+        QCOMPARE(frame.centralWidget()->geometry(), QRect(0, menuHeight, 476, 466));
+        QCOMPARE(frame.size(), QSize(476, menuHeight + 466));
+        QCOMPARE(frame.minimumSize(), frame.size());
+        QCOMPARE(frame.maximumSize(), frame.size());
+
+        const Qt::WindowFlags flags = frame.windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+
+        const QList<QSize> iconSizes = frame.windowIcon().availableSizes();
+        QVERIFY(iconSizes.contains(QSize(16, 16)));
+        QVERIFY(iconSizes.contains(QSize(32, 32)));
+    }
+
+    // Building and showing sets every initial value; none of that may reach the handlers.
+    void showingTheWindowNotifiesNothing() {
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        QCOMPARE(window.events.seen(), QStringList());
+    }
+
+    void menuMatchesTable() {
+        WindowFixture window;
+        const QList<QAction*> bar = window.port.widget().menuBar()->actions();
+        QCOMPARE(bar.size(), 1);
+        QMenu* menu = bar.front()->menu();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), QStringLiteral("mnuMenu"));
+        QCOMPARE(menu->title(), QStringLiteral("メニュー(&M)"));
+
+        const QList<QAction*> actions = menu->actions();
+        const auto items = menuItems();
+        QCOMPARE(static_cast<std::size_t>(actions.size()), items.size());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const MenuItemSpec& item = items[index];
+            const QAction* action = actions.at(static_cast<qsizetype>(index));
+            QCOMPARE(action->objectName(), toQString(item.name));
+            QCOMPARE(action->isSeparator(), item.caption == "-");
+            if (!action->isSeparator()) {
+                QCOMPARE(action->text(), toQString(item.caption));
+            }
+            QCOMPARE(action->isCheckable(), item.checkable);
+            QCOMPARE(action->isChecked(), item.mark == CheckState::Checked);
+            QCOMPARE(action->isEnabled(), item.availability == Availability::Enabled);
+        }
+    }
+
+    // The labels' font is rarely installed. Its stand-in must be a Japanese font itself, not
+    // a Latin one that leaves the Japanese to whichever font has the glyphs.
+    void labelFontIsJapanese() {
+        WindowFixture window;
+        const QString family = QFontInfo(window.control<QLabel>("Label(0)").font()).family();
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
+                 qPrintable(family + QStringLiteral(" is no Japanese font")));
+    }
+
+    void sampleTextLiesAbovePanel() {
+        WindowFixture window;
+        auto& panel = window.control<QLabel>("lblBack");
+        auto& sample = window.control<QLabel>("lblString");
+        const QRect both = panel.geometry().intersected(sample.geometry());
+        QVERIFY(!both.isEmpty());
+        QCOMPARE(window.port.widget().centralWidget()->childAt(both.center()), &sample);
+    }
+};
+
+} // namespace sorvane::test
+
+QTEST_MAIN(sorvane::test::WindowLayoutTest)
+#include "window_layout_test.moc"

@@ -1,0 +1,312 @@
+// The port's promises on the real window: what runs a handler and what does not, the menu's
+// check marks with the window's real behaviour, label texts and colours, the clipboard, the
+// message box and the end of the program.
+
+#include "colour_model.h"
+#include "control_table.h"
+#include "frm_main.h"
+#include "label_font.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+namespace sorvane::test {
+namespace {
+
+/// Notes, for each notification, what the port reads back at that moment: a handler runs
+/// while the change it reports is already in place.
+class ProbeEvents final : public WindowEvents {
+public:
+    explicit ProbeEvents(std::function<QString()> look)
+        : m_look(std::move(look)) {}
+
+    void notify(std::string_view control, Event event) override {
+        m_seen << toQString(control) + QLatin1Char(' ') + eventName(event) + QLatin1Char(' ') +
+                      m_look();
+    }
+
+    [[nodiscard]] const QStringList& seen() const noexcept { return m_seen; }
+
+private:
+    std::function<QString()> m_look;
+    QStringList m_seen;
+};
+
+QString stateName(CheckState state) {
+    return state == CheckState::Checked ? QStringLiteral("Checked") : QStringLiteral("Unchecked");
+}
+
+// The window with its real behaviour, every notification also written down.
+struct BehavingWindow {
+    QtWindow port;
+    frmMain form{port};
+    RecordingEvents events{form};
+
+    BehavingWindow() {
+        port.attach(events);
+        form.Form_Load();
+    }
+
+    template <typename Control> [[nodiscard]] Control& control(std::string_view name) {
+        return test::control<Control>(port, name);
+    }
+};
+
+} // namespace
+
+class WindowPortTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerLabelFontSubstitutes(); }
+
+    // Qt flips a checkable item's mark itself and the item's handler flips it as well; the
+    // user sees one flip per choice, and choosing twice returns everything to the start.
+    void menuChoiceFlipsItsMarkOnce() {
+        BehavingWindow window;
+        auto& immediate = window.control<QAction>("mnuNow");
+        struct Round {
+            CheckState mark;
+            bool applyButtonsEnabled;
+        };
+        for (const Round round :
+             {Round{CheckState::Checked, false}, Round{CheckState::Unchecked, true}}) {
+            window.events.clear();
+            immediate.trigger();
+            QCOMPARE(window.events.seen().front(), QStringLiteral("mnuNow Click"));
+            QCOMPARE(stateName(window.port.menuMark("mnuNow")), stateName(round.mark));
+            QCOMPARE(stateName(window.port.checkBoxState("chkNow")), stateName(round.mark));
+            for (const char* button : {"btnRedraw", "btnCancel", "btnUndo"}) {
+                QCOMPARE(window.control<QPushButton>(button).isEnabled(),
+                         round.applyButtonsEnabled);
+            }
+        }
+    }
+
+    void programMarksRunNoHandler() {
+        WindowFixture window;
+        window.port.setMenuMark("mnuNow", CheckState::Checked);
+        window.port.setMenuMark("mnuAlways", CheckState::Checked);
+        QCOMPARE(stateName(window.port.menuMark("mnuNow")), QStringLiteral("Checked"));
+        QCOMPARE(stateName(window.port.menuMark("mnuAlways")), QStringLiteral("Checked"));
+        window.port.setMenuMark("mnuNow", CheckState::Unchecked);
+        QCOMPARE(stateName(window.port.menuMark("mnuNow")), QStringLiteral("Unchecked"));
+        QCOMPARE(window.events.seen(), QStringList());
+    }
+
+    void checkBoxStateRunsHandlerOnChange_data() {
+        QTest::addColumn<bool>("startChecked");
+        QTest::addColumn<bool>("setChecked");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("check") << false << true << QStringList{"chkNow Click Checked"};
+        QTest::addRow("uncheck") << true << false << QStringList{"chkNow Click Unchecked"};
+        QTest::addRow("checked again") << true << true << QStringList();
+        QTest::addRow("unchecked again") << false << false << QStringList();
+    }
+
+    void checkBoxStateRunsHandlerOnChange() {
+        QFETCH(bool, startChecked);
+        QFETCH(bool, setChecked);
+        QFETCH(QStringList, expected);
+        QtWindow port;
+        const auto state = [](bool checked) {
+            return checked ? CheckState::Checked : CheckState::Unchecked;
+        };
+        port.setCheckBoxState("chkNow", state(startChecked));
+        ProbeEvents probe([&port] { return stateName(port.checkBoxState("chkNow")); });
+        port.attach(probe);
+
+        port.setCheckBoxState("chkNow", state(setChecked));
+        QCOMPARE(probe.seen(), expected);
+    }
+
+    void sliderValueRunsHandlerOnChange_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("up") << 0 << 200 << QStringList{"hscTGreen Change 200"};
+        QTest::addRow("down") << 255 << 1 << QStringList{"hscTGreen Change 1"};
+        QTest::addRow("to zero") << 7 << 0 << QStringList{"hscTGreen Change 0"};
+        QTest::addRow("same value") << 255 << 255 << QStringList();
+        QTest::addRow("same zero") << 0 << 0 << QStringList();
+    }
+
+    void sliderValueRunsHandlerOnChange() {
+        QFETCH(int, start);
+        QFETCH(int, value);
+        QFETCH(QStringList, expected);
+        QtWindow port;
+        port.setSliderValue("hscTGreen", start);
+        ProbeEvents probe([&port] { return QString::number(port.sliderValue("hscTGreen")); });
+        port.attach(probe);
+
+        port.setSliderValue("hscTGreen", value);
+        QCOMPARE(probe.seen(), expected);
+        QCOMPARE(port.sliderValue("hscTGreen"), value);
+    }
+
+    void labelTextReadsBackExactly_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("empty") << QString();
+        QTest::addRow("code") << QStringLiteral("#00FF7F");
+        QTest::addRow("full-width digits") << QStringLiteral("２５５");
+        QTest::addRow("kana and kanji") << QStringLiteral("バックの色");
+        QTest::addRow("markup") << QStringLiteral("<b>12</b>");
+        QTest::addRow("ampersand") << QStringLiteral("R&D");
+        QTest::addRow("spaces kept") << QStringLiteral("  12.5e1 ");
+    }
+
+    void labelTextReadsBackExactly() {
+        QFETCH(QString, text);
+        WindowFixture window;
+        const std::string utf8 = text.toStdString();
+        window.port.setLabelText("lblRed", utf8);
+        QCOMPARE(window.port.labelText("lblRed"), utf8);
+        QCOMPARE(window.control<QLabel>("lblRed").text(), text);
+        QCOMPARE(window.events.seen(), QStringList());
+    }
+
+    void labelColours_data() {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("colour");
+        QTest::addRow("red is the low byte") << 0x0000FFU << QColor(255, 0, 0);
+        QTest::addRow("green") << 0x00FF00U << QColor(0, 255, 0);
+        QTest::addRow("blue is the high byte") << 0xFF0000U << QColor(0, 0, 255);
+        QTest::addRow("mixed") << 0x123456U << QColor(0x56, 0x34, 0x12);
+    }
+
+    // The panel paints the background colour, and the sample label above it is transparent:
+    // where it has no text, the panel's colour shows through.
+    void labelColours() {
+        QFETCH(uint, value);
+        QFETCH(QColor, colour);
+        WindowFixture window;
+        window.port.setLabelBackColour("lblBack", value);
+        window.port.setLabelTextColour("lblString", value);
+        QCOMPARE(window.control<QLabel>("lblBack").palette().color(QPalette::Window), colour);
+        QCOMPARE(window.control<QLabel>("lblString").palette().color(QPalette::WindowText), colour);
+
+        QWidget& area = *window.port.widget().centralWidget();
+        const QRect sample = window.control<QLabel>("lblString").geometry();
+        const QImage image = area.grab().toImage();
+        const QPoint besideText(sample.left() + sample.width() * 3 / 4, sample.center().y());
+        QVERIFY(window.control<QLabel>("lblBack").geometry().contains(besideText));
+        QCOMPARE(image.pixelColor(besideText), colour);
+        QCOMPARE(window.events.seen(), QStringList());
+    }
+
+    void clipboardTakesPlainText() {
+        WindowFixture window;
+        window.port.setClipboardText("#12AB00");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#12AB00"));
+    }
+
+    void messageIsModalWithOneOkButton() {
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        const QString text = toQString(messageFor(ApplyOutcome::AppliedAfterRangeWarning));
+        QStringList observed;
+        QTimer::singleShot(0, this, [&observed] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                observed << QStringLiteral("no modal message box");
+                return;
+            }
+            observed << box->text() << QString::number(box->buttons().size())
+                     << QString::number(box->standardButtons().toInt())
+                     << QString::number(box->icon()) << box->windowTitle()
+                     << QString::number(box->textFormat());
+            box->button(QMessageBox::Ok)->click();
+        });
+        window.port.showMessage(text.toStdString());
+        QCOMPARE(observed, (QStringList{text, "1", QString::number(QMessageBox::Ok),
+                                        QString::number(QMessageBox::NoIcon), QString(),
+                                        QString::number(Qt::PlainText)}));
+        QCOMPARE(window.events.seen(), QStringList());
+    }
+
+    void lostFocusOnlyForTheWindowItself_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("the window") << "frmMain" << QStringList{"frmMain LostFocus"};
+        QTest::addRow("a button") << "btnRedraw" << QStringList();
+        QTest::addRow("a slider") << "hscRed" << QStringList();
+    }
+
+    void lostFocusOnlyForTheWindowItself() {
+        QFETCH(QString, target);
+        QFETCH(QStringList, expected);
+        WindowFixture window;
+        QWidget& frame = window.port.widget();
+        QWidget* widget = target == frame.objectName() ? &frame : frame.findChild<QWidget*>(target);
+        QVERIFY(widget != nullptr);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(widget, &focusOut);
+        QCOMPARE(window.events.seen(), expected);
+    }
+
+    void bringToFrontActivatesTheWindow() {
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        window.port.bringToFront();
+        QVERIFY(QTest::qWaitForWindowActive(&window.port.widget()));
+    }
+
+    void endingStopsEverything_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("exit button") << "btnEnd";
+        QTest::addRow("exit menu item") << "mnuExit";
+        QTest::addRow("close button") << "close";
+    }
+
+    // The program ends through Qt's event loop, and the window's behaviour hears nothing after.
+    void endingStopsEverything() {
+        QFETCH(QString, how);
+        BehavingWindow window;
+        window.port.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.port.widget()));
+        QTimer::singleShot(0, this, [&window, how] {
+            if (how == QStringLiteral("btnEnd")) {
+                QTest::mouseClick(&window.control<QPushButton>("btnEnd"), Qt::LeftButton);
+            } else if (how == QStringLiteral("mnuExit")) {
+                window.control<QAction>("mnuExit").trigger();
+            } else {
+                window.port.widget().close();
+            }
+        });
+        // Only a program that fails to end meets this.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window.port.widget().isVisible());
+        const QStringList before = window.events.seen();
+
+        window.port.setSliderValue("hscRed", 9);
+        window.port.setCheckBoxState("chkNow", CheckState::Checked);
+        window.control<QPushButton>("btnRedraw").click();
+        QCOMPARE(window.events.seen(), before);
+        QCOMPARE(window.port.labelText("lblRed"), std::string("0"));
+    }
+};
+
+} // namespace sorvane::test
+
+QTEST_MAIN(sorvane::test::WindowPortTest)
+#include "window_port_test.moc"

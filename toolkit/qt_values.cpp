@@ -1,0 +1,24 @@
+#include "qt_values.h"
+
+namespace sorvane {
+
+QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string toUtf8(const QString& text) {
+    return text.toStdString();
+}
+
+QColor toQColor(ColourValue colour) noexcept {
+    constexpr ColourValue byte = 0xFF;
+    return {static_cast<int>(colour & byte), static_cast<int>((colour >> 8U) & byte),
+            static_cast<int>((colour >> 16U) & byte)};
+}
+
+QRect toPixels(const TwipsBox& box) noexcept {
+    return {box.left / twipsPerPixel, box.top / twipsPerPixel, box.width / twipsPerPixel,
+            box.height / twipsPerPixel};
+}
+
+} // namespace sorvane

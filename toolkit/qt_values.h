@@ -1,0 +1,25 @@
+#pragma once
+
+// The program's values as Qt takes them: texts are UTF-8 in the program and QString in Qt,
+// colours keep red in their low byte, and boxes are measured in twips.
+
+#include "colour_rules.h"
+#include "control_table.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+[[nodiscard]] QString toQString(std::string_view utf8);
+[[nodiscard]] std::string toUtf8(const QString& text);
+
+[[nodiscard]] QColor toQColor(ColourValue colour) noexcept;
+
+/// The box in logical pixels; Qt scales those for denser screens itself.
+[[nodiscard]] QRect toPixels(const TwipsBox& box) noexcept;
+
+} // namespace sorvane
