@@ -5,6 +5,7 @@
 #include "frm_main.h"
 #include "label_font.h"
 #include "qt_window.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -22,12 +23,15 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("sorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvane"));
+    // Ties the window to its desktop entry and icon, on Wayland as well.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));
     sorvane::registerLabelFontSubstitutes();
 
     sorvane::QtWindow port;
     sorvane::frmMain form{port};
     port.attach(form);
     form.Form_Load();
+    const sorvane::TerminationSignals termination{port.widget()};
     port.show();
     return QApplication::exec();
 }

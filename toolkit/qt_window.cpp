@@ -1,5 +1,6 @@
 #include "qt_window.h"
 
+#include "clipboard_code.h"
 #include "control_table.h"
 #include "qt_values.h"
 #include "window_builder.h"
@@ -125,6 +126,13 @@ void QtWindow::setLabelTextColour(std::string_view label, ColourValue colour) {
     widget.setPalette(palette);
 }
 
+void QtWindow::setDescription(std::string_view control, std::string_view text) {
+    auto& widget = find<QWidget>(control);
+    const QString description = toQString(text);
+    widget.setAccessibleDescription(description);
+    widget.setToolTip(description);
+}
+
 int QtWindow::sliderValue(std::string_view slider) const {
     return find<QScrollBar>(slider).value();
 }
@@ -159,7 +167,7 @@ void QtWindow::bringToFront() {
 }
 
 void QtWindow::setClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(toQString(text));
+    QGuiApplication::clipboard()->setMimeData(codeMimeData(toQString(text)).release());
 }
 
 void QtWindow::showMessage(std::string_view text) {

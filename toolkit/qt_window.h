@@ -37,6 +37,7 @@ public:
     void setLabelText(std::string_view label, std::string_view text) override;
     void setLabelBackColour(std::string_view label, ColourValue colour) override;
     void setLabelTextColour(std::string_view label, ColourValue colour) override;
+    void setDescription(std::string_view control, std::string_view text) override;
     [[nodiscard]] int sliderValue(std::string_view slider) const override;
     void setSliderValue(std::string_view slider, int value) override;
     void setButtonAvailability(std::string_view button, Availability availability) override;

@@ -92,6 +92,26 @@ void addControl(const ControlSpec& entry, QWidget& area, QWidget& window) {
     control->setObjectName(toQString(entry.name));
     control->setGeometry(toPixels(entry.box));
     control->setEnabled(isEnabled(entry.availability));
+    if (!entry.accessibleName.empty()) {
+        control->setAccessibleName(toQString(entry.accessibleName));
+    }
+}
+
+// A label tied to a control is read out with it; the control may come later in the table, so
+// the ties are made once every control exists.
+void tieLabels(QWidget& area) {
+    for (const ControlSpec& entry : controls()) {
+        if (entry.labelFor.empty()) {
+            continue;
+        }
+        auto* label = area.findChild<QLabel*>(toQString(entry.name));
+        auto* control = area.findChild<QWidget*>(toQString(entry.labelFor));
+        if (label == nullptr || control == nullptr) {
+            throw std::logic_error("a label tie names a control the window lacks: " +
+                                   std::string(entry.name));
+        }
+        label->setBuddy(control);
+    }
 }
 
 void addMenu(QMainWindow& window) {
@@ -142,6 +162,7 @@ void buildWindow(QMainWindow& window) {
     for (const ControlSpec& entry : controls()) {
         addControl(entry, *area, window);
     }
+    tieLabels(*area);
     chainTabOrder(*area);
 }
 

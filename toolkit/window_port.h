@@ -39,6 +39,8 @@ public:
     virtual void setLabelBackColour(std::string_view label, ColourValue colour) = 0;
     /// The label repaints with the colour.
     virtual void setLabelTextColour(std::string_view label, ColourValue colour) = 0;
+    /// What a screen reader says about the control beyond its name, also shown as its tooltip.
+    virtual void setDescription(std::string_view control, std::string_view text) = 0;
 
     /// 0 to 255.
     [[nodiscard]] virtual int sliderValue(std::string_view slider) const = 0;

@@ -19,20 +19,37 @@ constexpr ControlSpec label(std::string_view name, std::string_view caption, Twi
             .pointSize = labelPoints};
 }
 
-constexpr ControlSpec valueLabel(std::string_view name, std::string_view caption, TwipsBox box,
-                                 int tabIndex) {
+constexpr ControlSpec captionOf(ControlSpec spec, std::string_view control) {
+    spec.labelFor = control;
+    return spec;
+}
+
+constexpr ControlSpec namedLabel(std::string_view name, std::string_view caption, TwipsBox box,
+                                 int tabIndex, std::string_view accessibleName,
+                                 std::string_view control) {
     ControlSpec spec = label(name, caption, box, tabIndex);
+    spec.accessibleName = accessibleName;
+    spec.labelFor = control;
+    return spec;
+}
+
+constexpr ControlSpec valueLabel(std::string_view name, std::string_view caption, TwipsBox box,
+                                 int tabIndex, std::string_view accessibleName,
+                                 std::string_view slider) {
+    ControlSpec spec = namedLabel(name, caption, box, tabIndex, accessibleName, slider);
     spec.alignment = Alignment::Right;
     return spec;
 }
 
-constexpr ControlSpec slider(std::string_view name, int value, TwipsBox box, int tabIndex) {
+constexpr ControlSpec slider(std::string_view name, int value, TwipsBox box, int tabIndex,
+                             std::string_view accessibleName) {
     return {.name = name,
             .kind = ControlKind::Slider,
             .caption = {},
             .box = box,
             .tabIndex = tabIndex,
-            .sliderValue = value};
+            .sliderValue = value,
+            .accessibleName = accessibleName};
 }
 
 constexpr ControlSpec button(std::string_view name, std::string_view caption, TwipsBox box,
@@ -65,40 +82,44 @@ constexpr std::array<ControlSpec, 32> controlTable{{
      .pointSize = previewPoints,
      .backdrop = Backdrop::Opaque,
      .backColour = 0x000000,
-     .textColour = 0x808080},
+     .textColour = 0x808080,
+     .accessibleName = "プレビュー"},
     {.name = "lblString",
      .kind = ControlKind::Label,
      .caption = "文字の色",
      .box = {840, 1320, 3855, 375},
      .tabIndex = 1,
      .pointSize = previewPoints,
-     .textColour = 0xFFFFFF},
+     .textColour = 0xFFFFFF,
+     .accessibleName = "文字の色の見本"},
 
     // Background colour rows.
     label("Label(3)", "バックの色", {360, 3120, 1215, 255}, 5),
-    label("lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11),
-    label("Label(0)", "赤(RED)", {480, 3600, 1455, 255}, 2),
-    valueLabel("lblRed", "0", {1920, 3600, 615, 255}, 24),
-    slider("hscRed", 0, {2760, 3600, 1695, 255}, 18),
-    label("Label(1)", "緑(GREEN)", {480, 4080, 1455, 255}, 3),
-    valueLabel("lblGreen", "0", {1920, 4080, 615, 255}, 25),
-    slider("hscGreen", 0, {2760, 4080, 1695, 255}, 19),
-    label("Label(2)", "青(BLUE)", {480, 4560, 1455, 255}, 4),
-    valueLabel("lblBlue", "0", {1920, 4560, 615, 255}, 26),
-    slider("hscBlue", 0, {2760, 4560, 1695, 255}, 20),
+    namedLabel("lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11, "背景の色コード",
+               "btnCPBack"),
+    captionOf(label("Label(0)", "赤(RED)", {480, 3600, 1455, 255}, 2), "hscRed"),
+    valueLabel("lblRed", "0", {1920, 3600, 615, 255}, 24, "背景の赤の値", "hscRed"),
+    slider("hscRed", 0, {2760, 3600, 1695, 255}, 18, "背景の赤"),
+    captionOf(label("Label(1)", "緑(GREEN)", {480, 4080, 1455, 255}, 3), "hscGreen"),
+    valueLabel("lblGreen", "0", {1920, 4080, 615, 255}, 25, "背景の緑の値", "hscGreen"),
+    slider("hscGreen", 0, {2760, 4080, 1695, 255}, 19, "背景の緑"),
+    captionOf(label("Label(2)", "青(BLUE)", {480, 4560, 1455, 255}, 4), "hscBlue"),
+    valueLabel("lblBlue", "0", {1920, 4560, 615, 255}, 26, "背景の青の値", "hscBlue"),
+    slider("hscBlue", 0, {2760, 4560, 1695, 255}, 20, "背景の青"),
 
     // Text colour rows.
     label("Label(7)", "文字の色", {360, 5040, 1215, 255}, 9),
-    label("lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12),
-    label("Label(4)", "赤(RED)", {480, 5520, 1455, 255}, 6),
-    valueLabel("lblTRed", "255", {1920, 5520, 615, 255}, 27),
-    slider("hscTRed", 255, {2760, 5520, 1695, 255}, 21),
-    label("Label(5)", "緑(GREEN)", {480, 6000, 1455, 255}, 7),
-    valueLabel("lblTGreen", "255", {1920, 6000, 615, 255}, 28),
-    slider("hscTGreen", 255, {2760, 6000, 1695, 255}, 22),
-    label("Label(6)", "青(BLUE)", {480, 6480, 1455, 255}, 8),
-    valueLabel("lblTBlue", "255", {1920, 6480, 615, 255}, 29),
-    slider("hscTBlue", 255, {2760, 6480, 1695, 255}, 23),
+    namedLabel("lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12, "文字の色コード",
+               "btnCPText"),
+    captionOf(label("Label(4)", "赤(RED)", {480, 5520, 1455, 255}, 6), "hscTRed"),
+    valueLabel("lblTRed", "255", {1920, 5520, 615, 255}, 27, "文字の赤の値", "hscTRed"),
+    slider("hscTRed", 255, {2760, 5520, 1695, 255}, 21, "文字の赤"),
+    captionOf(label("Label(5)", "緑(GREEN)", {480, 6000, 1455, 255}, 7), "hscTGreen"),
+    valueLabel("lblTGreen", "255", {1920, 6000, 615, 255}, 28, "文字の緑の値", "hscTGreen"),
+    slider("hscTGreen", 255, {2760, 6000, 1695, 255}, 22, "文字の緑"),
+    captionOf(label("Label(6)", "青(BLUE)", {480, 6480, 1455, 255}, 8), "hscTBlue"),
+    valueLabel("lblTBlue", "255", {1920, 6480, 615, 255}, 29, "文字の青の値", "hscTBlue"),
+    slider("hscTBlue", 255, {2760, 6480, 1695, 255}, 23, "文字の青"),
 
     // The right-hand column. Both check boxes reach past the client area and are clipped there.
     checkBox("chkNow", "変更をすぐに反映する", {4680, 360, 2895, 255}, 31, Availability::Enabled),

@@ -49,6 +49,10 @@ struct ControlSpec {
     Backdrop backdrop = Backdrop::Transparent;
     std::optional<ColourValue> backColour;
     std::optional<ColourValue> textColour;
+    /// What a screen reader calls the control where its caption does not say it.
+    std::string_view accessibleName;
+    /// The control a label belongs to, which a screen reader names with it.
+    std::string_view labelFor;
 };
 
 struct MenuItemSpec {

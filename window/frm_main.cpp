@@ -1,7 +1,10 @@
 #include "frm_main.h"
 
+#include "contrast.h"
+
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace sorvane {
 namespace {
@@ -45,6 +48,7 @@ struct Route {
 void frmMain::Form_Load() {
     showTexts(initialTexts());
     m_model.initialise();
+    showContrast();
 }
 
 void frmMain::notify(std::string_view control, Event event) {
@@ -214,6 +218,15 @@ void frmMain::showTexts(const ColourTexts& texts) {
 void frmMain::showPreview() {
     m_port.setLabelBackColour("lblBack", m_model.backColour());
     m_port.setLabelTextColour("lblString", m_model.textColour());
+    showContrast();
+}
+
+// The preview tells how readable its pair is; the sample text sits on the panel, so it tells
+// the same.
+void frmMain::showContrast() {
+    const std::string contrast = describeContrast(m_model.backColour(), m_model.textColour());
+    m_port.setDescription("lblBack", contrast);
+    m_port.setDescription("lblString", contrast);
 }
 
 } // namespace sorvane

@@ -52,6 +52,7 @@ private:
     void showWorkingTexts();
     void showTexts(const ColourTexts& texts);
     void showPreview();
+    void showContrast();
     void switchApplyButtons(CheckState immediateMode, std::span<const std::string_view> buttons);
 
     WindowPort& m_port;

@@ -5,6 +5,7 @@
 #include "label_font.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -127,6 +128,20 @@ private slots:
         QCOMPARE(widget.parentWidget(), window.port.widget().centralWidget());
         QCOMPARE(widget.geometry(), pixelBox(entry.box));
         QCOMPARE(widget.isEnabled(), entry.availability == Availability::Enabled);
+
+        // What a screen reader hears: the control's own name, or its caption where that says it.
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 toQString(entry.accessibleName.empty() ? entry.caption : entry.accessibleName));
+        if (!entry.labelFor.empty()) {
+            const auto* label = qobject_cast<QLabel*>(&widget);
+            QVERIFY(label != nullptr);
+            const QWidget* buddy = label->buddy();
+            QVERIFY(buddy != nullptr);
+            QCOMPARE(buddy->objectName(), toQString(entry.labelFor));
+        }
+
         switch (entry.kind) {
         case ControlKind::Label:
             checkLabel(entry, widget);

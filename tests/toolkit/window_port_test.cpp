@@ -8,12 +8,14 @@
 #include "label_font.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -205,10 +207,23 @@ private slots:
         QCOMPARE(window.events.seen(), QStringList());
     }
 
-    void clipboardTakesPlainText() {
+    void clipboardTakesCodeAsTextAndColour() {
         WindowFixture window;
         window.port.setClipboardText("#12AB00");
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#12AB00"));
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QCOMPARE(data->text(), QStringLiteral("#12AB00"));
+        QVERIFY(data->hasColor());
+        QCOMPARE(data->colorData().value<QColor>(), QColor(0x12, 0xAB, 0x00));
+    }
+
+    void descriptionIsReadAndShownAsTooltip() {
+        WindowFixture window;
+        window.port.setDescription("lblBack", "コントラスト比 21.00:1");
+        auto& panel = window.control<QLabel>("lblBack");
+        QCOMPARE(panel.toolTip(), QStringLiteral("コントラスト比 21.00:1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
+                 QStringLiteral("コントラスト比 21.00:1"));
     }
 
     void messageIsModalWithOneOkButton() {

@@ -120,6 +120,15 @@ void FakeWindowPort::setLabelTextColour(std::string_view label, ColourValue colo
     control(label, ControlKind::Label).textColour = colour;
 }
 
+void FakeWindowPort::setDescription(std::string_view control, std::string_view text) {
+    record("description", control, text);
+    entry(m_controls, control).description = text;
+}
+
+std::string FakeWindowPort::description(std::string_view control) const {
+    return entry(m_controls, control).description;
+}
+
 int FakeWindowPort::sliderValue(std::string_view slider) const {
     return control(slider, ControlKind::Slider).value;
 }

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] ColourValue labelBackColour(std::string_view label) const;
     [[nodiscard]] ColourValue labelTextColour(std::string_view label) const;
     [[nodiscard]] Availability availability(std::string_view control) const;
+    [[nodiscard]] std::string description(std::string_view control) const;
     [[nodiscard]] const std::vector<std::string>& clipboardHistory() const noexcept {
         return m_clipboard;
     }
@@ -49,6 +50,7 @@ public:
     void setLabelText(std::string_view label, std::string_view text) override;
     void setLabelBackColour(std::string_view label, ColourValue colour) override;
     void setLabelTextColour(std::string_view label, ColourValue colour) override;
+    void setDescription(std::string_view control, std::string_view text) override;
     [[nodiscard]] int sliderValue(std::string_view slider) const override;
     void setSliderValue(std::string_view slider, int value) override;
     void setButtonAvailability(std::string_view button, Availability availability) override;
@@ -70,6 +72,7 @@ private:
         Availability availability = Availability::Enabled;
         ColourValue backColour = 0;
         ColourValue textColour = 0;
+        std::string description;
     };
     struct MenuState {
         CheckState mark = CheckState::Unchecked;

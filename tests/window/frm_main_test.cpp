@@ -94,8 +94,33 @@ TEST_F(FrmMainTest, ApplyWritesTheCodesAfterThePreview) {
     port.userMovesSlider("hscBlue", 15);
     port.clearLog();
     port.userClicks("btnRedraw");
-    EXPECT_EQ(port.log(), (Texts{"back lblBack 983040", "fore lblString 16777215",
-                                 "text lblBackCode #00000F", "text lblTextCode #FFFFFF"}));
+    const Texts& log = port.log();
+    ASSERT_EQ(log.size(), 6U);
+    EXPECT_EQ(Texts(log.begin(), log.begin() + 2),
+              (Texts{"back lblBack 983040", "fore lblString 16777215"}));
+    EXPECT_EQ(Texts(log.end() - 2, log.end()),
+              (Texts{"text lblBackCode #00000F", "text lblTextCode #FFFFFF"}));
+}
+
+// The contrast follows what the preview shows: the applied pair, not the sliders.
+TEST_F(FrmMainTest, PreviewDescribesTheContrastOfTheAppliedPair) {
+    const auto contrastOf = [this](const char* control) {
+        const std::string description = port.description(control);
+        return description.substr(0, description.find(":1") + 2);
+    };
+    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 21.00:1");
+
+    port.userMovesSlider("hscRed", 255);
+    port.userMovesSlider("hscGreen", 255);
+    port.userMovesSlider("hscBlue", 255);
+    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 21.00:1");
+
+    port.userClicks("btnRedraw");
+    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 1.00:1");
+    EXPECT_EQ(port.description("lblString"), port.description("lblBack"));
+
+    port.userClicks("btnUndo");
+    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 21.00:1");
 }
 
 // The window never writes a value outside 0-255, but a toolkit that did must still see the
