@@ -1,5 +1,5 @@
 # The entry a newcomer types: `make run` and `make test`. Everything else is CMake's.
-.PHONY: run test deps build fuzz clean
+.PHONY: run test deps build fuzz package clean
 
 PRESET ?= release
 FUZZ_SECONDS ?= 3600
@@ -23,10 +23,16 @@ test: deps
 	ctest --preset asan
 
 # A long fuzz run of the colour rules; FUZZ_SECONDS=600 for a shorter one.
-fuzz: build
+fuzz: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan --target colour_rules_fuzz
 	mkdir -p build/fuzz-corpus
-	build/$(PRESET)/tests/model/colour_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
+	build/asan/tests/model/colour_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
 		build/fuzz-corpus tests/model/fuzz_seeds
+
+# The Debian package, build/release/sorvane_<version>_<arch>.deb.
+package: build
+	cd build/$(PRESET) && cpack
 
 clean:
 	rm -rf build

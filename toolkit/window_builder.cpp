@@ -95,6 +95,9 @@ void addControl(const ControlSpec& entry, QWidget& area, QWidget& window) {
     if (!entry.accessibleName.empty()) {
         control->setAccessibleName(toQString(entry.accessibleName));
     }
+    if (!entry.accessibleDescription.empty()) {
+        control->setAccessibleDescription(toQString(entry.accessibleDescription));
+    }
 }
 
 // A label tied to a control is read out with it; the control may come later in the table, so

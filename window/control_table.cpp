@@ -24,19 +24,21 @@ constexpr ControlSpec captionOf(ControlSpec spec, std::string_view control) {
     return spec;
 }
 
-constexpr ControlSpec namedLabel(std::string_view name, std::string_view caption, TwipsBox box,
-                                 int tabIndex, std::string_view accessibleName,
-                                 std::string_view control) {
+// A label that shows a value: its text stays what a screen reader reads, the description says
+// what the value is, and the tie names the control it belongs to.
+constexpr ControlSpec readout(std::string_view name, std::string_view caption, TwipsBox box,
+                              int tabIndex, std::string_view description,
+                              std::string_view control) {
     ControlSpec spec = label(name, caption, box, tabIndex);
-    spec.accessibleName = accessibleName;
+    spec.accessibleDescription = description;
     spec.labelFor = control;
     return spec;
 }
 
 constexpr ControlSpec valueLabel(std::string_view name, std::string_view caption, TwipsBox box,
-                                 int tabIndex, std::string_view accessibleName,
+                                 int tabIndex, std::string_view description,
                                  std::string_view slider) {
-    ControlSpec spec = namedLabel(name, caption, box, tabIndex, accessibleName, slider);
+    ControlSpec spec = readout(name, caption, box, tabIndex, description, slider);
     spec.alignment = Alignment::Right;
     return spec;
 }
@@ -95,8 +97,7 @@ constexpr std::array<ControlSpec, 32> controlTable{{
 
     // Background colour rows.
     label("Label(3)", "バックの色", {360, 3120, 1215, 255}, 5),
-    namedLabel("lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11, "背景の色コード",
-               "btnCPBack"),
+    readout("lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11, "背景の色コード", "btnCPBack"),
     captionOf(label("Label(0)", "赤(RED)", {480, 3600, 1455, 255}, 2), "hscRed"),
     valueLabel("lblRed", "0", {1920, 3600, 615, 255}, 24, "背景の赤の値", "hscRed"),
     slider("hscRed", 0, {2760, 3600, 1695, 255}, 18, "背景の赤"),
@@ -109,8 +110,7 @@ constexpr std::array<ControlSpec, 32> controlTable{{
 
     // Text colour rows.
     label("Label(7)", "文字の色", {360, 5040, 1215, 255}, 9),
-    namedLabel("lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12, "文字の色コード",
-               "btnCPText"),
+    readout("lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12, "文字の色コード", "btnCPText"),
     captionOf(label("Label(4)", "赤(RED)", {480, 5520, 1455, 255}, 6), "hscTRed"),
     valueLabel("lblTRed", "255", {1920, 5520, 615, 255}, 27, "文字の赤の値", "hscTRed"),
     slider("hscTRed", 255, {2760, 5520, 1695, 255}, 21, "文字の赤"),

@@ -47,12 +47,14 @@ struct ControlSpec {
     double pointSize = 0.0;
     Alignment alignment = Alignment::Left;
     Backdrop backdrop = Backdrop::Transparent;
-    std::optional<ColourValue> backColour;
-    std::optional<ColourValue> textColour;
+    std::optional<ColourValue> backColour{};
+    std::optional<ColourValue> textColour{};
     /// What a screen reader calls the control where its caption does not say it.
-    std::string_view accessibleName;
+    std::string_view accessibleName{};
+    /// What a screen reader adds to a label whose text is a value, saying what the value is.
+    std::string_view accessibleDescription{};
     /// The control a label belongs to, which a screen reader names with it.
-    std::string_view labelFor;
+    std::string_view labelFor{};
 };
 
 struct MenuItemSpec {

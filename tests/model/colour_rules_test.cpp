@@ -1,4 +1,5 @@
 #include "colour_rules.h"
+#include "row_name.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"just_above_top", "255.4", "FF"},
                     Conversion{"not_a_number", "abc", "00"}, Conversion{"empty", "", "00"},
                     Conversion{"nan", "nan", "00"}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 struct Code {
     const char* name;
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Code{"pink", {"255", "0", "128"}, "#FF0080", 0x8000FF},
                     Code{"small_blue", {"0", "0", "15"}, "#00000F", 0x0F0000},
                     Code{"clamped", {"300", "-5", "1e999"}, "#FF0000", 0x0000FF}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 TEST(ComposeColour, KeepsEachChannelInItsOwnByte) {
     for (int value = 0; value <= 255; ++value) {
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Check{"overflow_is_no_number",
               {"0", "0", "0", "0", "1e999", "0"},
               ComponentCheck::NotANumber}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 } // namespace
 } // namespace sorvane

@@ -1,4 +1,5 @@
 #include "contrast.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{"red_on_white", 0xFFFFFF, 0x0000FF, 4.00, {fail, fail, pass, fail}},
         Pair{"blue_on_white", 0xFFFFFF, 0xFF0000, 8.59, {pass, pass, pass, pass}},
         Pair{"green_on_black", 0x000000, 0x00FF00, 15.30, {pass, pass, pass, pass}}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 TEST(Contrast, LuminanceRisesWithEveryGreyStep) {
     double previous = -1.0;

@@ -1,4 +1,5 @@
 #include "number_text.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "3",
                  std::nullopt},
         Spelling{"full_width_digits", "１２", std::nullopt}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 } // namespace
 } // namespace sorvane

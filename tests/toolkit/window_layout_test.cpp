@@ -134,6 +134,8 @@ private slots:
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name),
                  toQString(entry.accessibleName.empty() ? entry.caption : entry.accessibleName));
+        QCOMPARE(accessible->text(QAccessible::Description),
+                 toQString(entry.accessibleDescription));
         if (!entry.labelFor.empty()) {
             const auto* label = qobject_cast<QLabel*>(&widget);
             QVERIFY(label != nullptr);

@@ -66,13 +66,13 @@ public:
 private:
     struct ControlState {
         ControlKind kind;
-        std::string text;
+        std::string text{};
         int value = 0;
         CheckState check = CheckState::Unchecked;
         Availability availability = Availability::Enabled;
         ColourValue backColour = 0;
         ColourValue textColour = 0;
-        std::string description;
+        std::string description{};
     };
     struct MenuState {
         CheckState mark = CheckState::Unchecked;

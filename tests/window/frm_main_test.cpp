@@ -1,5 +1,6 @@
 #include "fake_window_port.h"
 #include "frm_main.h"
+#include "row_name.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeSequence{"check_box_on_menu_off", {{By::CheckBox, on}, {By::Menu, off}}},
                       ModeSequence{"menu_three_times",
                                    {{By::Menu, on}, {By::Menu, off}, {By::Menu, on}}}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 TEST_F(FrmMainTest, MenuItemRunsTheCheckBoxHandlerInsideItsOwn) {
     port.userChoosesMenuItem("mnuNow");
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRoute{"menu", false, &FakeWindowPort::userChoosesMenuItem, "mnuExit"},
         ExitRoute{"button_in_immediate_mode", true, &FakeWindowPort::userClicks, "btnEnd"},
         ExitRoute{"menu_in_immediate_mode", true, &FakeWindowPort::userChoosesMenuItem, "mnuExit"}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    RowName{});
 
 } // namespace
 } // namespace sorvane

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the built program into a scratch root and makes its Debian package, then checks
+# both as a distribution would: the desktop entry and the metainfo validate, the binary carries
+# the hardening Debian builds with, and lintian finds no error in the package.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
+root="$scratch/root/usr"
+
+desktop-file-validate --no-hints "$root/share/applications/org.sorvane.Sorvane.desktop"
+appstreamcli validate --no-net --explain "$root/share/metainfo/org.sorvane.Sorvane.metainfo.xml"
+# Control-flow protection needs every object of the process built for it, Debian 12's C start-up
+# files included, which they are not: no program on that system passes this check.
+hardening-check --nocfprotection "$root/bin/sorvane"
+for size in 16 32 48 128 256; do
+    test -f "$root/share/icons/hicolor/${size}x${size}/apps/org.sorvane.Sorvane.png"
+done
+test -f "$root/share/icons/hicolor/scalable/apps/org.sorvane.Sorvane.svg"
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
+package=("$scratch"/package/sorvane_*.deb)
+dpkg-deb --field "${package[0]}" Depends | tr ',' '\n' | grep -q 'libqt6widgets6'
+lintian --fail-on error --suppress-tags running-with-root-privileges "${package[0]}" 2>&1 |
+    grep -v 'running with root privileges' || true
+lintian --fail-on error "${package[0]}" >/dev/null 2>&1
+echo "package checks passed: ${package[0]##*/}"

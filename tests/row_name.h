@@ -1,0 +1,17 @@
+#pragma once
+
+// Names each row of a parameterised test after its own name field, so that a failure says
+// which case of the table broke.
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace sorvane {
+
+struct RowName {
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        return row.param.name;
+    }
+};
+
+} // namespace sorvane
