@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""A screen reader finds every control of sorvane's window by its name, with its value and its
+state, and hears the preview's contrast ratio.
+
+    accessibility_test.py PATH/TO/sorvane
+
+The program runs on a private X display with a private D-Bus session, where the accessibility
+bus starts on demand as on a desktop. The test reads the window's accessibility tree over
+AT-SPI (pyatspi), the way a screen reader does, at start and after a change made with the
+keyboard.
+"""
+
+import os
+import pkgutil
+import sys
+
+from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
+                     expect_equal, main, poll, run_cases)
+
+# pyatspi is built for Debian's own Python; another installation (pyenv, a virtual environment)
+# does not see it, so the test goes on in Debian's.
+DEBIAN_PYTHON = "/usr/bin/python3"
+# What the session bus starts when a program asks for the accessibility bus.
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def settle_accessibility_packages():
+    """Goes on in a Python that has pyatspi, or ends the test naming what is missing."""
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        sys.exit(f"accessibility_test: missing {BUS_LAUNCHER} (Debian package at-spi2-core); "
+                 f"scripts/install-deps installs it")
+    if any(module.name == "pyatspi" for module in pkgutil.iter_modules()):
+        return
+    if (os.access(DEBIAN_PYTHON, os.X_OK)
+            and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON)):
+        keep_sources_clean = ["-B"] if sys.dont_write_bytecode else []
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, *keep_sources_clean, *sys.argv])
+    sys.exit(f"accessibility_test: missing pyatspi (Debian package python3-pyatspi) in "
+             f"{sys.executable}; scripts/install-deps installs it")
+
+
+# Read only once the session's addresses are in the environment: pyatspi finds the
+# accessibility bus through them when it is first used.
+pyatspi = None
+
+SLIDERS = (
+    ("背景の赤", 0), ("背景の緑", 0), ("背景の青", 0),
+    ("文字の赤", 255), ("文字の緑", 255), ("文字の青", 255),
+)
+BUTTONS = ("変更を反映する", "変更を元に戻す", "１つ前の色に戻す", "背景の色コードをコピーする",
+           "文字の色コードをコピーする", "終了する")
+# name, enabled, checked
+CHECK_BOXES = (
+    ("変更をすぐに反映する", True, False),
+    ("常に前面に表示する", False, False),
+)
+# What a label shows a value for, and the value. A screen reader reads the value as the label's
+# name, which is its text, and what it is for as its description.
+LABELS = (
+    ("背景の赤の値", "0"), ("背景の緑の値", "0"), ("背景の青の値", "0"),
+    ("文字の赤の値", "255"), ("文字の緑の値", "255"), ("文字の青の値", "255"),
+    ("背景の色コード", "#000000"), ("文字の色コード", "#FFFFFF"),
+)
+PREVIEW = "プレビュー"
+
+START_BACKGROUND = (0, 0, 0)
+START_TEXT = (255, 255, 255)
+
+
+def relative_luminance(colour):
+    def linear(component):
+        c = component / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+    red, green, blue = (linear(c) for c in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast_text(background, text):
+    """How the preview's description starts for a pair of colours."""
+    lighter, darker = sorted((relative_luminance(background), relative_luminance(text)),
+                             reverse=True)
+    return f"コントラスト比 {(lighter + 0.05) / (darker + 0.05):.2f}:1"
+
+
+class AccessibleProgram(Program):
+    """A run of sorvane with its accessibility tree, as a screen reader sees it."""
+
+    def __init__(self, binary, server, log_dir, run_name, bus):
+        # Qt offers its tree only when a screen reader is said to run; this says one does.
+        super().__init__(binary, server, log_dir, run_name,
+                         env={"DBUS_SESSION_BUS_ADDRESS": bus.address,
+                              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        try:
+            self.application = self._find_application()
+        except BaseException:
+            self.close()
+            raise
+
+    def _find_application(self):
+        def probe():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for application in desktop:
+                if application is not None and application.get_process_id() == self.process.pid:
+                    return application
+            return None
+
+        # The program registers with the accessibility bus after its window shows.
+        application = poll(STARTUP_SECONDS, probe)
+        if application is None:
+            raise Failure(f"sorvane did not show on the accessibility bus within "
+                          f"{STARTUP_SECONDS} s")
+        return application
+
+    def find_label(self, purpose):
+        found = pyatspi.findAllDescendants(
+            self.application, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+            and node.description == purpose)
+        if len(found) != 1:
+            raise Failure(f"expected one label described {purpose!r}, found {len(found)}")
+        return found[0]
+
+    def find(self, role, name):
+        found = pyatspi.findAllDescendants(
+            self.application, lambda node: node.getRole() == role and node.name == name)
+        if len(found) != 1:
+            raise Failure(f"expected one {pyatspi.Atspi.role_get_name(role)} named {name!r}, "
+                          f"found {len(found)}")
+        return found[0]
+
+
+
+def is_enabled(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_ENABLED) and states.contains(pyatspi.STATE_SENSITIVE)
+
+
+def is_checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def value_of(node):
+    return node.queryValue().currentValue
+
+
+def wait_until(what, read, expected):
+    """Polls read() until it gives expected; a Failure naming what and the last answer when it
+    never does."""
+    last = [None]
+
+    def probe():
+        last[0] = read()
+        return last[0] if last[0] == expected else None
+
+    if poll(REACTION_SECONDS, probe) is None:
+        raise Failure(f"{what}: expected {expected!r}, saw {last[0]!r}")
+
+
+# The cases. Each gets a running program and its accessibility tree.
+
+def controls_read_out_at_start(program):
+    # Every control is looked at, so that one run tells all that differs.
+    mismatches = []
+
+    def read(find, reading, what, expected):
+        try:
+            seen = reading(find())
+        except Failure as error:
+            mismatches.append(str(error))
+            return
+        except NotImplementedError:
+            seen = "no interface to read it through"
+        if seen != expected:
+            mismatches.append(f"{what}: expected {expected!r}, saw {seen!r}")
+
+    for name, value in SLIDERS:
+        read(lambda: program.find(pyatspi.ROLE_SCROLL_BAR, name), value_of,
+             f"value of slider {name!r}", float(value))
+    for name in BUTTONS:
+        read(lambda: program.find(pyatspi.ROLE_PUSH_BUTTON, name), is_enabled,
+             f"button {name!r} enabled", True)
+    for name, enabled, checked in CHECK_BOXES:
+        read(lambda: program.find(pyatspi.ROLE_CHECK_BOX, name),
+             lambda node: (is_enabled(node), is_checked(node)),
+             f"check box {name!r} (enabled, checked)", (enabled, checked))
+    for purpose, text in LABELS:
+        read(lambda: program.find_label(purpose), lambda node: node.name,
+             f"text of label {purpose!r}", text)
+    expected = contrast_text(START_BACKGROUND, START_TEXT)
+    read(lambda: program.find(pyatspi.ROLE_LABEL, PREVIEW),
+         lambda node: node.description[:len(expected)],
+         f"start of the description of {PREVIEW!r}", expected)
+    if mismatches:
+        raise Failure("\n    ".join(["the tree at start differs:", *mismatches]))
+
+
+def keyboard_change_is_read_out(program):
+    slider = program.find(pyatspi.ROLE_SCROLL_BAR, "背景の赤")
+    label = program.find_label("背景の赤の値")
+    preview = program.find(pyatspi.ROLE_LABEL, PREVIEW)
+    before = contrast_text(START_BACKGROUND, START_TEXT)
+
+    # The focus starts on the apply button; the Red slider comes after the six buttons.
+    program.keys(*["Tab"] * 6)
+    program.keys(*["Right"] * 3)
+    wait_until("value of slider '背景の赤' after Right x3", lambda: value_of(slider), 3.0)
+    wait_until("text of label '背景の赤の値' after Right x3",
+               lambda: label.name, "3")
+    # The preview shows the applied colours only, so what it says waits for Enter as well.
+    expect_equal(f"start of the description of {PREVIEW!r} before Enter", before,
+                 preview.description[:len(before)])
+
+    program.keys("Return")
+    after = contrast_text((3, 0, 0), START_TEXT)
+    wait_until(f"start of the description of {PREVIEW!r} after Enter",
+               lambda: preview.description[:len(after)], after)
+
+
+# A program for each: the first reads the state at start, the second needs the focus where it
+# starts.
+RUNS = (
+    ("start", [controls_read_out_at_start]),
+    ("keyboard", [keyboard_change_is_read_out]),
+)
+
+
+def run(binary, server, log_dir):
+    global pyatspi
+    bus = SessionBus(server, log_dir)
+    try:
+        os.environ.update(DISPLAY=server.display, DBUS_SESSION_BUS_ADDRESS=bus.address)
+        # An address from the user's session would lead to the user's own desktop.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi as loaded
+        pyatspi = loaded
+        failures = []
+        for run_name, cases in RUNS:
+            failures += run_cases(
+                lambda name: AccessibleProgram(binary, server, log_dir, name, bus), run_name,
+                cases)
+        return failures
+    finally:
+        bus.close()
+
+
+if __name__ == "__main__":
+    settle_accessibility_packages()
+    sys.exit(main("accessibility_test", ("Xvfb", "xdotool", "import", "dbus-daemon"), run))

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""A copied colour code can still be pasted after sorvane has ended, however it was ended.
+
+    clipboard_handover_test.py PATH/TO/sorvane
+
+On X a copied text lives only as long as the program that owns it, unless the program hands it
+to the desktop's clipboard manager as it ends (it asks the owner of the CLIPBOARD_MANAGER
+selection to save the clipboard's targets). The test runs a clipboard manager on a private X
+display and a private D-Bus session, copies a code, ends the program the ways a user or the
+desktop does, and reads the clipboard once the program is gone.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+
+from desktop import (STARTUP_SECONDS, Failure, Program, SessionBus, expect_equal, main, poll,
+                     run_cases, stop)
+
+# How each run ends the program, and how far it moves the Red slider first: a different code in
+# each run, so that one the clipboard manager kept from an earlier run can never pass.
+ENDINGS = (
+    ("end_button", 3, "clicking btnEnd", lambda program: program.click("btnEnd")),
+    # The desktop ending the session, or `kill`.
+    ("sigterm", 4, "SIGTERM", lambda program: program.process.send_signal(signal.SIGTERM)),
+    # The terminal it was started from closing.
+    ("sighup", 5, "SIGHUP", lambda program: program.process.send_signal(signal.SIGHUP)),
+)
+
+
+class ClipboardManager:
+    """The settings daemon of a desktop, which keeps the clipboard of a program that ends."""
+
+    def __init__(self, server, bus, log_dir):
+        self.server = server
+        self.log_path = os.path.join(log_dir, "xfsettingsd.log")
+        with open(self.log_path, "wb") as log:
+            # NO_AT_BRIDGE: the daemon's own accessibility support would start an
+            # accessibility bus that nothing here uses.
+            self.process = subprocess.Popen(
+                ["xfsettingsd", "--disable-wm-check", "--sm-client-disable"],
+                env=dict(server.env, **bus.env, NO_AT_BRIDGE="1"), stdin=subprocess.DEVNULL,
+                stdout=log, stderr=subprocess.STDOUT)
+        # It takes the manager's role a moment after it starts; a program ending before then
+        # would find nobody to hand its clipboard to.
+        if poll(STARTUP_SECONDS, self._owner) is None:
+            self.close()
+            raise Failure(f"xfsettingsd took no CLIPBOARD_MANAGER selection within "
+                          f"{STARTUP_SECONDS} s (see {self.log_path})")
+
+    def _owner(self):
+        if self.process.poll() is not None:
+            raise Failure(f"xfsettingsd ended with status {self.process.returncode} "
+                          f"(see {self.log_path})")
+        return self.server.selection_owner("CLIPBOARD_MANAGER") or None
+
+    def expect_running(self):
+        if self.process.poll() is not None or not self.server.selection_owner(
+                "CLIPBOARD_MANAGER"):
+            raise Failure(f"the clipboard manager is gone (see {self.log_path})")
+
+    def close(self):
+        stop(self.process)
+
+
+def code_survives(run_name, steps, how, end, manager):
+    code = f"#{steps:02X}0000"
+
+    def case(program):
+        manager.expect_running()
+        # The focus starts on the apply button; the Red slider comes after the six buttons.
+        program.keys(*["Tab"] * 6)
+        program.keys(*["Right"] * steps, "Return")
+        program.copy_with("btnCPBack", code, f" (Red moved to {steps} and applied)")
+        end(program)
+        program.wait_for_exit(how)
+        expect_equal(f"clipboard after sorvane ended by {how}", code,
+                     program.clipboard.wait_for(code))
+
+    case.__name__ = f"code_survives_{run_name}"
+    return case
+
+
+def run(binary, server, log_dir):
+    bus = SessionBus(server, log_dir)
+    manager = None
+    try:
+        manager = ClipboardManager(server, bus, log_dir)
+        # The program joins the test's session as on a desktop, never the user's own.
+        env = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
+        failures = []
+        for run_name, steps, how, end in ENDINGS:
+            failures += run_cases(
+                lambda name: Program(binary, server, log_dir, name, env=env), run_name,
+                [code_survives(run_name, steps, how, end, manager)])
+        return failures
+    finally:
+        if manager is not None:
+            manager.close()
+        bus.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main("clipboard_handover_test",
+                  ("Xvfb", "xdotool", "xclip", "import", "dbus-daemon", "xfsettingsd"), run))
