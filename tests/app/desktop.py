@@ -46,6 +46,7 @@ PACKAGES = {
     "Xvfb": "xvfb",
     "xdotool": "xdotool",
     "xclip": "xclip",
+    "valgrind": "valgrind",
     "xprop": "x11-utils",
     "import": "imagemagick",
     "convert": "imagemagick",
@@ -248,9 +249,10 @@ class Program:
     """One run of sorvane with its window found and holding the keyboard focus.
 
     env adds to or overrides the program's environment; scale is the number of device pixels
-    to one pixel of the window's layout that the environment asks for."""
+    to one pixel of the window's layout that the environment asks for; launcher is a command
+    the program runs under, such as a memory checker."""
 
-    def __init__(self, binary, server, log_dir, run_name, env=None, scale=1):
+    def __init__(self, binary, server, log_dir, run_name, env=None, scale=1, launcher=()):
         self.server = server
         self.log_dir = log_dir
         self.run_name = run_name
@@ -266,7 +268,7 @@ class Program:
             program_env.pop(name, None)
         program_env.update(env or {})
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([binary], env=program_env, stdin=subprocess.DEVNULL,
+            self.process = subprocess.Popen([*launcher, binary], env=program_env, stdin=subprocess.DEVNULL,
                                             stdout=log, stderr=subprocess.STDOUT)
         self.window = None
         self.clipboard = Clipboard(server)

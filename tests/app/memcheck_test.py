@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Runs the real sorvane program under valgrind's memcheck on a private X display, uses it a
+little as a person would, ends it with its exit button and fails on any memory error, or any
+memory definitely lost, that the program's own code causes.
+
+    memcheck_test.py PATH/TO/sorvane
+
+Errors wholly inside the system's libraries (the X client library, fontconfig, Qt's own
+start-up) are not the program's and are listed but not counted.
+"""
+
+import glob
+import os
+import sys
+import xml.etree.ElementTree as ElementTree
+
+import desktop
+from desktop import Failure, Program, main, run_cases
+
+# Under memcheck everything runs tens of times slower.
+desktop.STARTUP_SECONDS = 180
+desktop.REACTION_SECONDS = 60
+
+
+def use_the_window(program):
+    # From the apply button, where the focus starts, to the Red slider; up by 10, and applied
+    # with Enter.
+    program.keys(*["Tab"] * 6)
+    program.keys(*["Right"] * 10)
+    program.keys("Return")
+    program.copy_with("btnCPBack", "#0A0000")
+    program.click("btnUndo")
+    program.copy_with("btnCPBack", "#000000")
+    program.click("btnCancel")
+    program.choose_from_menu("n")
+    program.click("hscGreen", "right arrow")
+    program.copy_with("btnCPBack", "#000100")
+
+
+def end_with_the_exit_button(program):
+    program.click("btnEnd")
+    program.wait_for_exit("clicking btnEnd")
+
+
+def is_runtime(obj):
+    """The C library, the loader and valgrind's own replacements of malloc, memcpy and the like:
+    an error there is the doing of whoever called them."""
+    name = os.path.basename(obj or "")
+    return name.startswith(("libc.so", "ld-linux", "vgpreload_", "libstdc++.so"))
+
+
+def errors_in(report_path, binary):
+    """The errors of a memcheck XML report, each as (kind, whether it is the program's own: the
+    nearest caller outside the C and C++ runtime is the program, its stack as text)."""
+    errors = []
+    for error in ElementTree.parse(report_path).getroot().iter("error"):
+        kind = error.findtext("kind")
+        frames = error.find("stack").findall("frame")
+        culprit = next((frame.findtext("obj") for frame in frames
+                        if not is_runtime(frame.findtext("obj"))), None)
+        ours = culprit == binary
+        stack = "\n".join(f"    {frame.findtext('fn') or '?'} ({frame.findtext('obj') or '?'})"
+                          for frame in frames)
+        errors.append((kind, ours, stack))
+    return errors
+
+
+def run(binary, server, log_dir):
+    # One report a process: a process that forks writes its child's report apart.
+    launcher = ("valgrind", "--tool=memcheck", "--leak-check=full",
+                "--show-leak-kinds=definite", "--errors-for-leak-kinds=definite",
+                "--num-callers=30", "--xml=yes",
+                f"--xml-file={os.path.join(log_dir, 'memcheck.%p.xml')}")
+    failures = run_cases(lambda name: Program(binary, server, log_dir, name, launcher=launcher),
+                         "memcheck", [use_the_window, end_with_the_exit_button])
+    if failures:
+        return failures
+    reports = glob.glob(os.path.join(log_dir, "memcheck.*.xml"))
+    if not reports:
+        return ["memcheck: valgrind wrote no report"]
+    errors = [error for report in reports for error in errors_in(report, os.path.realpath(binary))]
+    theirs = [error for error in errors if not error[1]]
+    if theirs:
+        print(f"{len(theirs)} error(s) inside the system's libraries, not counted:",
+              *(f"  {kind}" for kind, _, _ in theirs), sep="\n")
+    return [f"memcheck: {kind} through the program's own code:\n{stack}"
+            for kind, ours, stack in errors if ours]
+
+
+if __name__ == "__main__":
+    sys.exit(main("memcheck_test", ("Xvfb", "xdotool", "xclip", "valgrind"), run))
