@@ -5,6 +5,7 @@
 #include "default_button.h"
 #include "label_font.h"
 #include "qt_values.h"
+#include "text_label.h"
 #include "window_icon.h"
 #include "wrapping_button.h"
 
@@ -32,8 +33,7 @@ constexpr Qt::WindowFlags fixedWindowFlags =
 }
 
 QWidget* makeLabel(const ControlSpec& entry, QWidget& area) {
-    auto* label = new QLabel(toQString(entry.caption), &area);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new TextLabel(toQString(entry.caption), area);
     label->setWordWrap(false);
     label->setFont(labelFont(entry.pointSize));
     const Qt::Alignment across =

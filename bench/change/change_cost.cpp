@@ -1,0 +1,67 @@
+// What one change costs: an apply in the colour model alone, and a slider step in immediate mode
+// through the real Qt window on the offscreen platform, from the key to the repainted window.
+// Holding an arrow key must never fall behind the key repeat.
+
+#include "colour_model.h"
+#include "frm_main.h"
+#include "label_font.h"
+#include "qt_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace sorvane {
+namespace {
+
+void applyInTheModel(benchmark::State& state) {
+    ColourModel model;
+    model.initialise();
+    int red = 0;
+    for (auto _ : state) {
+        red = (red + 1) % 256;
+        model.setComponent(Component::Red, red);
+        benchmark::DoNotOptimize(model.apply());
+    }
+}
+BENCHMARK(applyInTheModel);
+
+void sliderStepInImmediateMode(benchmark::State& state) {
+    QtWindow port;
+    frmMain form{port};
+    port.attach(form);
+    form.Form_Load();
+    port.show();
+    auto* immediate = port.widget().findChild<QCheckBox*>(QStringLiteral("chkNow"));
+    immediate->setChecked(true);
+    auto* slider = port.widget().findChild<QScrollBar*>(QStringLiteral("hscRed"));
+    QApplication::processEvents();
+
+    bool up = true;
+    for (auto _ : state) {
+        // Up to the top and back down again, one step at a time, as a held arrow key does.
+        if (slider->value() == slider->maximum() || slider->value() == slider->minimum()) {
+            up = slider->value() == slider->minimum();
+        }
+        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                 : QAbstractSlider::SliderSingleStepSub);
+        // The change is painted when the window's update request is handled.
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(sliderStepInImmediateMode);
+
+} // namespace
+} // namespace sorvane
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sorvane::registerLabelFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
