@@ -4,7 +4,8 @@ set(CPACK_PACKAGE_NAME sorvane)
 set(CPACK_PACKAGE_VENDOR "The Sorvane developers")
 set(CPACK_PACKAGE_CONTACT "The Sorvane developers <developers@sorvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "try out a background colour and a text colour together")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string: several would make a list, joined with ';'.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Sorvane sets a background colour and a text colour with red, green and blue\n"
     "sliders, previews the pair and shows both as HTML colour codes, which it\n"
     "copies to the clipboard. Changes apply on demand or at once, can be reverted,\n"

@@ -25,6 +25,10 @@ test -f "$root/share/icons/hicolor/scalable/apps/org.sorvane.Sorvane.svg"
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
 package=("$scratch"/package/sorvane_*.deb)
 dpkg-deb --field "${package[0]}" Depends | tr ',' '\n' | grep -q 'libqt6widgets6'
+if dpkg-deb --field "${package[0]}" Description | grep -q '^ *;'; then
+    echo "the package description has lines joined with ';'" >&2
+    exit 1
+fi
 lintian --fail-on error --suppress-tags running-with-root-privileges "${package[0]}" 2>&1 |
     grep -v 'running with root privileges' || true
 lintian --fail-on error "${package[0]}" >/dev/null 2>&1
