@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace sorvane {
 namespace {
@@ -46,12 +47,20 @@ ContrastVerdicts judgeContrast(double ratio) noexcept {
 std::string describeContrast(ColourValue background, ColourValue text) {
     const double ratio = contrastRatio(background, text);
     const ContrastVerdicts verdicts = judgeContrast(ratio);
-    std::array<char, 256> line{};
-    std::snprintf(line.data(), line.size(),
-                  "コントラスト比 %.2f:1 通常の文字 AA %s・AAA %s、大きな文字 AA %s・AAA %s", ratio,
-                  word(verdicts.normalAA), word(verdicts.normalAAA), word(verdicts.largeAA),
-                  word(verdicts.largeAAA));
-    return line.data();
+    std::array<char, 8> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), ratio,
+                                       std::chars_format::fixed, 2);
+    std::string line{"コントラスト比 "};
+    line.append(digits.data(), written.ptr)
+        .append(":1 通常の文字 AA ")
+        .append(word(verdicts.normalAA))
+        .append("・AAA ")
+        .append(word(verdicts.normalAAA))
+        .append("、大きな文字 AA ")
+        .append(word(verdicts.largeAA))
+        .append("・AAA ")
+        .append(word(verdicts.largeAAA));
+    return line;
 }
 
 } // namespace sorvane

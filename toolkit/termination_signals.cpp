@@ -14,6 +14,7 @@ constexpr std::array handledSignals{SIGTERM, SIGHUP, SIGINT};
 
 // The one thing a signal handler may safely do here: write a byte that the event loop reads.
 // A signal handler can reach no object, so the pipe is the program's one global.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above.
 std::array<int, 2> wakePipe{-1, -1};
 
 extern "C" void wakeEventLoop(int /*signal*/) {

@@ -21,7 +21,12 @@ enum class Event { Change, Click, LostFocus };
 /// Receives every notification; the window implements it.
 class WindowEvents {
 public:
+    WindowEvents() = default;
     virtual ~WindowEvents() = default;
+    WindowEvents(const WindowEvents&) = delete;
+    WindowEvents& operator=(const WindowEvents&) = delete;
+    WindowEvents(WindowEvents&&) = delete;
+    WindowEvents& operator=(WindowEvents&&) = delete;
 
     /// control is a control table name, or "frmMain" for the window itself.
     virtual void notify(std::string_view control, Event event) = 0;
@@ -29,7 +34,12 @@ public:
 
 class WindowPort {
 public:
+    WindowPort() = default;
     virtual ~WindowPort() = default;
+    WindowPort(const WindowPort&) = delete;
+    WindowPort& operator=(const WindowPort&) = delete;
+    WindowPort(WindowPort&&) = delete;
+    WindowPort& operator=(WindowPort&&) = delete;
 
     /// The text reads back exactly as it was set.
     [[nodiscard]] virtual std::string labelText(std::string_view label) const = 0;
