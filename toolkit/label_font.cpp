@@ -27,16 +27,12 @@ void registerLabelFontSubstitutes() {
     standIn() = QFontInfo(QFont(toQString(labelFontFamily))).family();
 }
 
-// The labels still ask for their own font first. Naming the stand-in after it spares Qt from
-// looking the missing family up again at every repaint, which took a third of the instructions
-// of a slider change in immediate mode.
+// The family Qt finds for the labels' own font: that font where it is installed, otherwise its
+// best stand-in. Naming the missing family in every label's font made Qt go through the
+// substitutes again for each font it loaded: a tenth of the instructions of the start and a
+// third of those of a slider change in immediate mode.
 QFont labelFont(double pointSize) {
-    QStringList families{toQString(labelFontFamily)};
-    if (!standIn().isEmpty() && standIn() != families.front()) {
-        families.append(standIn());
-    }
-    QFont font;
-    font.setFamilies(families);
+    QFont font(standIn().isEmpty() ? toQString(labelFontFamily) : standIn());
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;

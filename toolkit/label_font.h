@@ -1,7 +1,8 @@
 #pragma once
 
 // The labels ask for their font by its Japanese name, which Linux desktops rarely have. Qt is
-// told which installed Japanese fonts stand in for it, best first.
+// told which installed Japanese fonts stand in for it, best first, and asked once which one it
+// takes; the labels then use that one.
 
 #include <QFont>
 
@@ -10,7 +11,8 @@ namespace sorvane {
 /// Once per program, before the first label is shown.
 void registerLabelFontSubstitutes();
 
-/// The labels' font at the size the control table gives, normal weight.
+/// The labels' font at the size the control table gives, normal weight: the labels' own
+/// family, or the stand-in Qt took for it when the substitutes were registered.
 [[nodiscard]] QFont labelFont(double pointSize);
 
 } // namespace sorvane

@@ -15,8 +15,20 @@ root="$scratch/root/usr"
 desktop-file-validate --no-hints "$root/share/applications/org.sorvane.Sorvane.desktop"
 appstreamcli validate --no-net --explain "$root/share/metainfo/org.sorvane.Sorvane.metainfo.xml"
 # Control-flow protection needs every object of the process built for it, Debian 12's C start-up
-# files included, which they are not: no program on that system passes this check.
-hardening-check --nocfprotection "$root/bin/sorvane"
+# files included, which they are not: no program on that system passes this check. The fortify
+# check looks for calls the compiler turned into checked ones, and a program may simply have no
+# call with a buffer of known size; so the build flags are checked instead: every source of ours
+# is compiled optimised with _FORTIFY_SOURCE.
+hardening-check --nocfprotection --nofortify "$root/bin/sorvane"
+python3 - "$build/compile_commands.json" <<'CHECK'
+import json, sys
+unfortified = [entry["file"] for entry in json.load(open(sys.argv[1]))
+               if "/tests/" not in entry["file"] and "/bench/" not in entry["file"]
+               and not ("-D_FORTIFY_SOURCE=2" in entry["command"]
+                        and any(f" -O{level} " in entry["command"] for level in "23s"))]
+if unfortified:
+    sys.exit("built without _FORTIFY_SOURCE and optimisation: " + ", ".join(unfortified))
+CHECK
 for size in 16 32 48 128 256; do
     test -f "$root/share/icons/hicolor/${size}x${size}/apps/org.sorvane.Sorvane.png"
 done

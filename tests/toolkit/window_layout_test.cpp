@@ -41,7 +41,8 @@ void checkLabel(const ControlSpec& entry, QWidget& widget) {
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), toQString(entry.caption));
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->font().family(), toQString(labelFontFamily));
+    // The family Qt finds for the labels' own font, which is the font itself where installed.
+    QCOMPARE(label->font().family(), QFontInfo(QFont(toQString(labelFontFamily))).family());
     QCOMPARE(label->font().pointSizeF(), entry.pointSize);
     QCOMPARE(label->font().weight(), QFont::Normal);
     const Qt::Alignment across =
