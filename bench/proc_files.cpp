@@ -1,0 +1,68 @@
+#include "proc_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace bench {
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file{path};
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+}
+
+} // namespace
+
+std::optional<ProcStat> readProcStat(pid_t pid) {
+    const auto text = readFile("/proc/" + std::to_string(pid) + "/stat");
+    if (!text) {
+        return std::nullopt;
+    }
+    // The command name is in parentheses and may hold spaces and parentheses itself, so the
+    // fields are counted from the last closing one: state is field 3, utime 14, cstime 17.
+    const auto nameEnd = text->rfind(')');
+    if (nameEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields{text->substr(nameEnd + 1)};
+    ProcStat stat;
+    std::int64_t skipped = 0; // tpgid is -1 without a terminal
+    std::uint64_t userTicks = 0;
+    std::uint64_t systemTicks = 0;
+    std::uint64_t childUserTicks = 0;
+    std::uint64_t childSystemTicks = 0;
+    fields >> stat.state >> stat.parent;
+    for (int field = 5; field < 14; ++field) {
+        fields >> skipped;
+    }
+    fields >> userTicks >> systemTicks >> childUserTicks >> childSystemTicks;
+    if (!fields) {
+        return std::nullopt;
+    }
+    stat.ownTicks = userTicks + systemTicks;
+    stat.reapedChildrenTicks = childUserTicks + childSystemTicks;
+    return stat;
+}
+
+std::optional<std::uint64_t> readPeakResidentKib(pid_t pid) {
+    std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            std::istringstream value{line.substr(6)};
+            std::uint64_t kib = 0;
+            if (value >> kib) {
+                return kib;
+            }
+        }
+    }
+    // Kernel threads and zombies have no memory left to report.
+    return std::nullopt;
+}
+
+} // namespace bench

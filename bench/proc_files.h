@@ -1,0 +1,22 @@
+#pragma once
+
+// The few /proc facts the probe reads about a process.
+
+#include <cstdint>
+#include <optional>
+#include <sys/types.h>
+
+namespace bench {
+
+struct ProcStat {
+    char state = '?';
+    pid_t parent = 0;
+    // Clock ticks: user and system time of the process, then of its reaped children.
+    std::uint64_t ownTicks = 0;
+    std::uint64_t reapedChildrenTicks = 0;
+};
+
+[[nodiscard]] std::optional<ProcStat> readProcStat(pid_t pid);
+[[nodiscard]] std::optional<std::uint64_t> readPeakResidentKib(pid_t pid);
+
+} // namespace bench
