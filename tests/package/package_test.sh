@@ -41,7 +41,9 @@ if dpkg-deb --field "${package[0]}" Description | grep -q '^ *;'; then
     echo "the package description has lines joined with ';'" >&2
     exit 1
 fi
-lintian --fail-on error --suppress-tags running-with-root-privileges "${package[0]}" 2>&1 |
-    grep -v 'running with root privileges' || true
-lintian --fail-on error "${package[0]}" >/dev/null 2>&1
+# Run as root, lintian also says it would rather not be; that line is no finding.
+if ! lintian --fail-on error "${package[0]}" >"$scratch/lintian.log" 2>&1; then
+    grep -v 'running with root privileges' "$scratch/lintian.log" >&2
+    exit 1
+fi
 echo "package checks passed: ${package[0]##*/}"
