@@ -26,6 +26,10 @@ int main(int argc, char* argv[]) {
     // Ties the window to its desktop entry and icon, on Wayland as well.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));
     sorvane::registerLabelFontSubstitutes();
+    // Buttons, check boxes and the menu keep Qt's default size but take the labels' Japanese
+    // family: the default family has no Japanese, and finding a fallback for it, and loading a
+    // second Japanese font, was a sixth of the instructions of the start.
+    QApplication::setFont(sorvane::labelFont(QApplication::font().pointSizeF()));
 
     sorvane::QtWindow port;
     sorvane::frmMain form{port};
