@@ -19,9 +19,9 @@ constexpr ControlSpec label(std::string_view name, std::string_view caption, Twi
             .pointSize = labelPoints};
 }
 
-constexpr ControlSpec captionOf(ControlSpec spec, std::string_view control) {
-    spec.labelFor = control;
-    return spec;
+constexpr ControlSpec captionOf(ControlSpec row, std::string_view control) {
+    row.labelFor = control;
+    return row;
 }
 
 // A label that shows a value: its text stays what a screen reader reads, the description says
@@ -29,18 +29,18 @@ constexpr ControlSpec captionOf(ControlSpec spec, std::string_view control) {
 constexpr ControlSpec readout(std::string_view name, std::string_view caption, TwipsBox box,
                               int tabIndex, std::string_view description,
                               std::string_view control) {
-    ControlSpec spec = label(name, caption, box, tabIndex);
-    spec.accessibleDescription = description;
-    spec.labelFor = control;
-    return spec;
+    ControlSpec row = label(name, caption, box, tabIndex);
+    row.accessibleDescription = description;
+    row.labelFor = control;
+    return row;
 }
 
 constexpr ControlSpec valueLabel(std::string_view name, std::string_view caption, TwipsBox box,
                                  int tabIndex, std::string_view description,
                                  std::string_view slider) {
-    ControlSpec spec = readout(name, caption, box, tabIndex, description, slider);
-    spec.alignment = Alignment::Right;
-    return spec;
+    ControlSpec row = readout(name, caption, box, tabIndex, description, slider);
+    row.alignment = Alignment::Right;
+    return row;
 }
 
 constexpr ControlSpec slider(std::string_view name, int value, TwipsBox box, int tabIndex,
@@ -142,25 +142,25 @@ constexpr std::array<MenuItemSpec, 4> menuTable{{
     {.name = "mnuExit", .caption = "終了(&X)"},
 }};
 
-constexpr bool takesFocus(const ControlSpec& spec) {
-    return spec.kind != ControlKind::Label;
+constexpr bool takesFocus(const ControlSpec& row) {
+    return row.kind != ControlKind::Label;
 }
 
 constexpr auto focusOrder = [] {
     constexpr auto count = static_cast<std::size_t>(
         std::count_if(controlTable.begin(), controlTable.end(), takesFocus));
-    std::array<const ControlSpec*, count> specs{};
+    std::array<const ControlSpec*, count> focusable{};
     std::size_t next = 0;
-    for (const ControlSpec& spec : controlTable) {
-        if (takesFocus(spec)) {
-            specs.at(next++) = &spec;
+    for (const ControlSpec& row : controlTable) {
+        if (takesFocus(row)) {
+            focusable.at(next++) = &row;
         }
     }
-    std::sort(specs.begin(), specs.end(),
+    std::sort(focusable.begin(), focusable.end(),
               [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
     std::array<std::string_view, count> names{};
-    std::transform(specs.begin(), specs.end(), names.begin(),
-                   [](const ControlSpec* spec) { return spec->name; });
+    std::transform(focusable.begin(), focusable.end(), names.begin(),
+                   [](const ControlSpec* row) { return row->name; });
     return names;
 }();
 
@@ -176,7 +176,7 @@ std::span<const ControlSpec> controls() noexcept {
 
 const ControlSpec* findControl(std::string_view name) noexcept {
     const auto* found = std::find_if(controlTable.begin(), controlTable.end(),
-                                     [name](const ControlSpec& spec) { return spec.name == name; });
+                                     [name](const ControlSpec& row) { return row.name == name; });
     return found == controlTable.end() ? nullptr : &*found;
 }
 

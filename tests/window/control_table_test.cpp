@@ -13,9 +13,9 @@ namespace {
 TEST(ControlTable, NamesAndTabPositionsAreUnique) {
     std::set<std::string_view> names;
     std::vector<int> tabIndices;
-    for (const ControlSpec& spec : controls()) {
-        EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
-        tabIndices.push_back(spec.tabIndex);
+    for (const ControlSpec& row : controls()) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        tabIndices.push_back(row.tabIndex);
     }
     for (const MenuItemSpec& item : menuItems()) {
         EXPECT_TRUE(names.insert(item.name).second) << item.name;
@@ -38,17 +38,17 @@ TEST(ControlTable, TabVisitsTheFocusableControlsByTabPosition) {
 // by the window, the sample text by nothing since its text stays inside the panel.
 TEST(ControlTable, ControlsStayInsideTheClientArea) {
     const std::set<std::string_view> reachingOut{"chkNow", "chkAlways"};
-    for (const ControlSpec& spec : controls()) {
-        const TwipsBox& box = spec.box;
-        EXPECT_GE(box.left, 0) << spec.name;
-        EXPECT_GE(box.top, 0) << spec.name;
-        EXPECT_LE(box.top + box.height, mainWindow.clientHeight) << spec.name;
-        EXPECT_EQ(box.left + box.width > mainWindow.clientWidth, reachingOut.contains(spec.name))
-            << spec.name;
+    for (const ControlSpec& row : controls()) {
+        const TwipsBox& box = row.box;
+        EXPECT_GE(box.left, 0) << row.name;
+        EXPECT_GE(box.top, 0) << row.name;
+        EXPECT_LE(box.top + box.height, mainWindow.clientHeight) << row.name;
+        EXPECT_EQ(box.left + box.width > mainWindow.clientWidth, reachingOut.contains(row.name))
+            << row.name;
         EXPECT_EQ(box.left % twipsPerPixel + box.top % twipsPerPixel + box.width % twipsPerPixel +
                       box.height % twipsPerPixel,
                   0)
-            << spec.name << " does not fall on whole pixels at 96 dpi";
+            << row.name << " does not fall on whole pixels at 96 dpi";
     }
 }
 

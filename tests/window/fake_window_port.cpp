@@ -34,14 +34,14 @@ State& checkedKind(State& state, ControlKind kind, std::string_view name) {
 } // namespace
 
 FakeWindowPort::FakeWindowPort() {
-    for (const ControlSpec& spec : controls()) {
-        m_controls.emplace(spec.name, ControlState{.kind = spec.kind,
-                                                   .text = std::string{spec.caption},
-                                                   .value = spec.sliderValue,
-                                                   .check = spec.checkState,
-                                                   .availability = spec.availability,
-                                                   .backColour = spec.backColour.value_or(0),
-                                                   .textColour = spec.textColour.value_or(0)});
+    for (const ControlSpec& row : controls()) {
+        m_controls.emplace(row.name, ControlState{.kind = row.kind,
+                                                  .text = std::string{row.caption},
+                                                  .value = row.sliderValue,
+                                                  .check = row.checkState,
+                                                  .availability = row.availability,
+                                                  .backColour = row.backColour.value_or(0),
+                                                  .textColour = row.textColour.value_or(0)});
     }
     for (const MenuItemSpec& item : menuItems()) {
         m_menu.emplace(item.name, MenuState{.mark = item.mark, .availability = item.availability});
