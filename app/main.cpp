@@ -6,6 +6,7 @@
 #include "label_font.h"
 #include "qt_window.h"
 #include "termination_signals.h"
+#include "utf8_locale.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "sorvane: " << *reason << '\n';
         return EXIT_FAILURE;
     }
+
+    sorvane::preferUtf8CharacterType();
 
     // The program takes no command line, Qt's own options included.
     int qtArgc = std::min(argc, 1);
