@@ -3,6 +3,7 @@
 // Letter case and hexadecimal digits for the ASCII texts of colour notations. Texts a person
 // copies may hold any bytes; everything outside ASCII simply matches nothing here.
 
+#include <algorithm>
 #include <string_view>
 
 namespace sorvane {
@@ -36,12 +37,7 @@ namespace sorvane {
 }
 
 [[nodiscard]] constexpr bool isHexText(std::string_view text) noexcept {
-    for (const char c : text) {
-        if (hexDigitValue(c) < 0) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(text, [](char c) { return hexDigitValue(c) >= 0; });
 }
 
 } // namespace sorvane

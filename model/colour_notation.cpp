@@ -193,9 +193,10 @@ constexpr auto contextKeywords = std::to_array<std::string_view>(
      "mark",         "marktext",     "selecteditem",  "selecteditemtext",
      "visitedtext"});
 
-bool isOneOf(std::string_view word, std::span<const std::string_view> lowerWords) noexcept {
-    return std::any_of(lowerWords.begin(), lowerWords.end(),
-                       [word](std::string_view lower) { return equalsLowerWord(word, lower); });
+bool isOneOf(std::string_view text, std::span<const std::string_view> lowerWords) noexcept {
+    return std::any_of(lowerWords.begin(), lowerWords.end(), [text](std::string_view lowerWord) {
+        return equalsLowerWord(text, lowerWord);
+    });
 }
 
 } // namespace

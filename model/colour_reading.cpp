@@ -102,7 +102,7 @@ private:
         return std::nullopt;
     }
 
-    std::size_t unicodeSpaceLength() const noexcept {
+    [[nodiscard]] std::size_t unicodeSpaceLength() const noexcept {
         const auto rest = m_text.substr(m_at);
         for (const auto space : unicodeSpaces) {
             if (rest.starts_with(space)) {
@@ -157,7 +157,7 @@ private:
         return {TokenKind::Word, name};
     }
 
-    bool wordBefore(std::size_t at) const noexcept {
+    [[nodiscard]] bool wordBefore(std::size_t at) const noexcept {
         if (at == 0) {
             return false;
         }
