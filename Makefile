@@ -9,6 +9,13 @@ FUZZ_SECONDS ?= 3600
 WARNINGS_AS_ERRORS ?= $(if $(CI),ON,OFF)
 warning_option = $(if $(filter release,$(1)),-DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS))
 
+# Qt's build tools and test programs warn when the environment names no UTF-8 locale, as a bare
+# root or a service manager gives none; they get the one every Debian system has.
+ctype_locale := $(or $(LC_ALL),$(LC_CTYPE),$(LANG))
+ifeq ($(findstring UTF-8,$(ctype_locale))$(findstring utf8,$(ctype_locale)),)
+export LC_ALL := C.UTF-8
+endif
+
 RUN_PACKAGES := scripts/packages/run
 TEST_PACKAGES := $(RUN_PACKAGES) scripts/packages/test
 

@@ -128,7 +128,7 @@ private slots:
                                                                       : Availability::Disabled);
         auto& target = window.control<QWidget>(focus.toStdString());
         target.setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), &target);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &target; }));
 
         QTest::keyClick(&target, static_cast<Qt::Key>(key));
         QCOMPARE(window.events.seen(), expected);
@@ -162,7 +162,7 @@ private slots:
         window.port.setSliderValue("hscGreen", start);
         auto& slider = window.control<QScrollBar>("hscGreen");
         slider.setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), &slider);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &slider; }));
         window.events.clear();
 
         QTest::keyClick(&slider, static_cast<Qt::Key>(key));
