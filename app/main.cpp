@@ -6,7 +6,7 @@
 #include "label_font.h"
 #include "qt_window.h"
 #include "termination_signals.h"
-#include "utf8_locale.h"
+#include "qt_environment.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
-    sorvane::preferUtf8CharacterType();
+    sorvane::prepareEnvironmentForQt();
 
     // The program takes no command line, Qt's own options included.
     int qtArgc = std::min(argc, 1);

@@ -22,8 +22,7 @@ appstreamcli validate --no-net --explain "$root/share/metainfo/org.sorvane.Sorva
 # Branch protection is an arm64 feature; newer versions of hardening-check demand it on every
 # architecture, older ones know no option to skip it, so the tool is asked what it offers.
 skipped=(--nocfprotection --nofortify)
-if [[ $(uname -m) != aarch64 ]] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection
-then
+if [[ $(uname -m) != aarch64 && $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
     skipped+=(--nobranchprotection)
 fi
 hardening-check "${skipped[@]}" "$root/bin/sorvane"

@@ -1,4 +1,4 @@
-#include "utf8_locale.h"
+#include "qt_environment.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -13,8 +13,6 @@ namespace {
 bool isUtf8(const char* codeset) noexcept {
     return ::strcasecmp(codeset, "UTF-8") == 0 || ::strcasecmp(codeset, "utf8") == 0;
 }
-
-} // namespace
 
 void preferUtf8CharacterType() {
     const char* fallback = "C.UTF-8";
@@ -34,6 +32,13 @@ void preferUtf8CharacterType() {
     // LC_ALL outranks LC_CTYPE: where it is set, it is the one that must change.
     const char* all = std::getenv("LC_ALL");
     ::setenv(all != nullptr && *all != '\0' ? "LC_ALL" : "LC_CTYPE", name.c_str(), 1);
+}
+
+} // namespace
+
+void prepareEnvironmentForQt() {
+    preferUtf8CharacterType();
+    ::setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 1);
 }
 
 } // namespace sorvane
