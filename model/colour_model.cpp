@@ -1,4 +1,4 @@
-#include "colour_model.h"
+#include "model/colour_model.h"
 
 #include <string>
 #include <utility>

@@ -4,8 +4,8 @@
 // before it (und) and the two colours of the preview. It offers the state changes the window's
 // actions rest on and reports apply's outcome; it shows nothing and knows no window.
 
-#include "colour_rules.h"
-#include "colour_texts.h"
+#include "model/colour_rules.h"
+#include "model/colour_texts.h"
 
 #include <string_view>
 

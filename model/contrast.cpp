@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "model/contrast.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // (WCAG 2) measure it: the contrast ratio of the two colours' relative luminances and whether it
 // reaches the levels for normal and for large text. Pure computation on colour values.
 
-#include "colour_rules.h"
+#include "model/colour_rules.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "qt_window.h"
+#include "toolkit/qt_window.h"
 
-#include "clipboard_code.h"
-#include "control_table.h"
-#include "qt_values.h"
-#include "window_builder.h"
+#include "toolkit/clipboard_code.h"
+#include "window/control_table.h"
+#include "toolkit/qt_values.h"
+#include "toolkit/window_builder.h"
 
 #include <QAction>
 #include <QApplication>

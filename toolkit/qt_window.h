@@ -5,8 +5,8 @@
 // attached WindowEvents under the control's name; a notification raised inside one of the
 // port's setters is delivered before the setter returns.
 
-#include "main_window.h"
-#include "window_port.h"
+#include "toolkit/main_window.h"
+#include "window/window_port.h"
 
 #include <memory>
 #include <string_view>

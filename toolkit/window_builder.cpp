@@ -1,13 +1,13 @@
-#include "window_builder.h"
+#include "toolkit/window_builder.h"
 
-#include "colour_slider.h"
-#include "control_table.h"
-#include "default_button.h"
-#include "label_font.h"
-#include "qt_values.h"
-#include "text_label.h"
-#include "window_icon.h"
-#include "wrapping_button.h"
+#include "toolkit/colour_slider.h"
+#include "window/control_table.h"
+#include "toolkit/default_button.h"
+#include "toolkit/label_font.h"
+#include "toolkit/qt_values.h"
+#include "toolkit/text_label.h"
+#include "toolkit/window_icon.h"
+#include "toolkit/wrapping_button.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,8 +5,8 @@
 // window from these tables and the tests check the built window against them; nothing else
 // holds a position, a caption or an initial state.
 
-#include "colour_rules.h"
-#include "window_port.h"
+#include "model/colour_rules.h"
+#include "window/window_port.h"
 
 #include <array>
 #include <optional>

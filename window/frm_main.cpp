@@ -1,6 +1,6 @@
-#include "frm_main.h"
+#include "window/frm_main.h"
 
-#include "contrast.h"
+#include "model/contrast.h"
 
 #include <array>
 #include <cstddef>

@@ -4,8 +4,8 @@
 // Each handler changes the colour model, then shows the result through the port. The window
 // keeps no colour state of its own beyond what its controls show.
 
-#include "colour_model.h"
-#include "window_port.h"
+#include "model/colour_model.h"
+#include "window/window_port.h"
 
 #include <span>
 #include <string_view>

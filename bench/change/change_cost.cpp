@@ -2,10 +2,10 @@
 // through the real Qt window on the offscreen platform, from the key to the repainted window.
 // Holding an arrow key must never fall behind the key repeat.
 
-#include "colour_model.h"
-#include "frm_main.h"
-#include "label_font.h"
-#include "qt_window.h"
+#include "model/colour_model.h"
+#include "window/frm_main.h"
+#include "toolkit/label_font.h"
+#include "toolkit/qt_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 //   SORVANE_SEED=<seed> SORVANE_STEPS=<steps> build/release/tests/app/random_use_test
 // and add SORVANE_TRACE=1 to see every step on the way.
 
-#include "control_table.h"
-#include "frm_main.h"
-#include "qt_window.h"
-#include "slider_parts.h"
+#include "window/control_table.h"
+#include "window/frm_main.h"
+#include "toolkit/qt_window.h"
+#include "tests/toolkit/slider_parts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // at '|' so that the check sees mixes of good and bad components; every result must keep the
 // promises the rest of the program builds on.
 
-#include "colour_rules.h"
-#include "number_text.h"
+#include "model/colour_rules.h"
+#include "model/number_text.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "colour_rules.h"
-#include "row_name.h"
+#include "model/colour_rules.h"
+#include "tests/row_name.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "contrast.h"
-#include "row_name.h"
+#include "model/contrast.h"
+#include "tests/row_name.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "number_text.h"
-#include "row_name.h"
+#include "model/number_text.h"
+#include "tests/row_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -2,10 +2,10 @@
 
 // The real window built by the Qt binding, with a recorder in place of the window's behaviour.
 
-#include "control_table.h"
-#include "qt_values.h"
-#include "qt_window.h"
-#include "window_port.h"
+#include "window/control_table.h"
+#include "toolkit/qt_values.h"
+#include "toolkit/qt_window.h"
+#include "window/window_port.h"
 
 #include <QMainWindow>
 #include <QStringList>

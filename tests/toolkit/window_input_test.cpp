@@ -1,10 +1,10 @@
 // The shown window under the keyboard and the mouse: the tab order, the default button, and
 // the sliders' keys, clicks and drags.
 
-#include "control_table.h"
-#include "label_font.h"
-#include "slider_parts.h"
-#include "window_fixture.h"
+#include "window/control_table.h"
+#include "toolkit/label_font.h"
+#include "tests/toolkit/slider_parts.h"
+#include "tests/toolkit/window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The built window against the control table: every control's kind, box, caption, font,
 // colours and initial state, the menu, and the window's own size and frame.
 
-#include "control_table.h"
-#include "label_font.h"
-#include "window_fixture.h"
+#include "window/control_table.h"
+#include "toolkit/label_font.h"
+#include "tests/toolkit/window_fixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // check marks with the window's real behaviour, label texts and colours, the clipboard, the
 // message box and the end of the program.
 
-#include "colour_model.h"
-#include "control_table.h"
-#include "frm_main.h"
-#include "label_font.h"
-#include "window_fixture.h"
+#include "model/colour_model.h"
+#include "window/control_table.h"
+#include "window/frm_main.h"
+#include "toolkit/label_font.h"
+#include "tests/toolkit/window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>

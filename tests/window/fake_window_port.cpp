@@ -1,4 +1,4 @@
-#include "fake_window_port.h"
+#include "tests/window/fake_window_port.h"
 
 #include <algorithm>
 #include <stdexcept>

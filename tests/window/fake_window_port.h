@@ -5,8 +5,8 @@
 // changes a slider or a check box runs that control's handler before it returns. The user's
 // own actions are separate calls, and they respect disabled controls as the toolkit does.
 
-#include "control_table.h"
-#include "window_port.h"
+#include "window/control_table.h"
+#include "window/window_port.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "fake_window_port.h"
-#include "frm_main.h"
-#include "row_name.h"
+#include "tests/window/fake_window_port.h"
+#include "window/frm_main.h"
+#include "tests/row_name.h"
 
 #include <array>
 #include <gtest/gtest.h>

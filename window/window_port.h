@@ -5,7 +5,7 @@
 // "btnRedraw", "mnuNow"). The window's behaviour is written against this interface alone; the Qt
 // binding implements it for the real desktop and the tests implement it in memory.
 
-#include "colour_rules.h"
+#include "model/colour_rules.h"
 
 #include <string>
 #include <string_view>
