@@ -2,10 +2,10 @@
 // Qt's event loop until the window ends the program.
 
 #include "toolkit/display_check.h"
-#include "window/frm_main.h"
 #include "toolkit/label_font.h"
 #include "toolkit/qt_window.h"
 #include "toolkit/termination_signals.h"
+#include "window/frm_main.h"
 
 #include <QApplication>
 #include <algorithm>

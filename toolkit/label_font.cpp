@@ -1,7 +1,7 @@
 #include "toolkit/label_font.h"
 
-#include "window/control_table.h"
 #include "toolkit/qt_values.h"
+#include "window/control_table.h"
 
 #include <QFontInfo>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The built window against the control table: every control's kind, box, caption, font,
 // colours and initial state, the menu, and the window's own size and frame.
 
-#include "window/control_table.h"
-#include "toolkit/label_font.h"
 #include "tests/toolkit/window_fixture.h"
+#include "toolkit/label_font.h"
+#include "window/control_table.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 #include <QTest>
 #include <cstddef>
 #include <string>
+#include <variant>
 
 namespace sorvane::test {
 namespace {
@@ -36,7 +37,7 @@ QColor expectedColour(ColourValue colour) {
                            static_cast<int>((colour >> 16U) & 0xFFU));
 }
 
-void checkLabel(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, Label /*kind*/, QWidget& widget) {
     auto* label = qobject_cast<QLabel*>(&widget);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), toQString(entry.caption));
@@ -59,7 +60,7 @@ void checkLabel(const ControlSpec& entry, QWidget& widget) {
     }
 }
 
-void checkSlider(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, Slider /*kind*/, QWidget& widget) {
     auto* slider = qobject_cast<QScrollBar*>(&widget);
     QVERIFY(slider != nullptr);
     QCOMPARE(slider->orientation(), Qt::Horizontal);
@@ -73,7 +74,7 @@ void checkSlider(const ControlSpec& entry, QWidget& widget) {
     QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
 }
 
-void checkButton(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, Button /*kind*/, QWidget& widget) {
     auto* button = qobject_cast<QPushButton*>(&widget);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), toQString(entry.caption));
@@ -95,7 +96,7 @@ void checkButton(const ControlSpec& entry, QWidget& widget) {
                                                        .arg(contents.height())));
 }
 
-void checkCheckBox(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, CheckBox /*kind*/, QWidget& widget) {
     auto* checkBox = qobject_cast<QCheckBox*>(&widget);
     QVERIFY(checkBox != nullptr);
     QCOMPARE(checkBox->text(), toQString(entry.caption));
@@ -124,7 +125,7 @@ private slots:
         QFETCH(int, index);
         const ControlSpec& entry = controls()[static_cast<std::size_t>(index)];
         WindowFixture window;
-        auto& widget = window.control<QWidget>(entry.name);
+        auto& widget = window.named<QWidget>(entry.name);
 
         QCOMPARE(widget.parentWidget(), window.port.widget().centralWidget());
         QCOMPARE(widget.geometry(), pixelBox(entry.box));
@@ -137,28 +138,15 @@ private slots:
                  toQString(entry.accessibleName.empty() ? entry.caption : entry.accessibleName));
         QCOMPARE(accessible->text(QAccessible::Description),
                  toQString(entry.accessibleDescription));
-        if (!entry.labelFor.empty()) {
+        if (entry.labelFor) {
             const auto* label = qobject_cast<QLabel*>(&widget);
             QVERIFY(label != nullptr);
             const QWidget* buddy = label->buddy();
             QVERIFY(buddy != nullptr);
-            QCOMPARE(buddy->objectName(), toQString(entry.labelFor));
+            QCOMPARE(buddy->objectName(), toQString(rowOf(*entry.labelFor).name));
         }
 
-        switch (entry.kind) {
-        case ControlKind::Label:
-            checkLabel(entry, widget);
-            break;
-        case ControlKind::Slider:
-            checkSlider(entry, widget);
-            break;
-        case ControlKind::Button:
-            checkButton(entry, widget);
-            break;
-        case ControlKind::CheckBox:
-            checkCheckBox(entry, widget);
-            break;
-        }
+        std::visit([&entry, &widget](auto id) { check(entry, id, widget); }, entry.id);
     }
 
     void windowIsFixedBelowItsMenuBar() {
@@ -225,15 +213,15 @@ private slots:
     // a Latin one that leaves the Japanese to whichever font has the glyphs.
     void labelFontIsJapanese() {
         WindowFixture window;
-        const QString family = QFontInfo(window.control<QLabel>("Label(0)").font()).family();
+        const QString family = QFontInfo(window.named<QLabel>("Label(0)").font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
                  qPrintable(family + QStringLiteral(" is no Japanese font")));
     }
 
     void sampleTextLiesAbovePanel() {
         WindowFixture window;
-        auto& panel = window.control<QLabel>("lblBack");
-        auto& sample = window.control<QLabel>("lblString");
+        auto& panel = window.widget(Label::lblBack);
+        auto& sample = window.widget(Label::lblString);
         const QRect both = panel.geometry().intersected(sample.geometry());
         QVERIFY(!both.isEmpty());
         QCOMPARE(window.port.widget().centralWidget()->childAt(both.center()), &sample);
