@@ -19,8 +19,8 @@ std::string_view messageFor(ApplyOutcome outcome) noexcept {
 
 void ColourModel::initialise() {
     m_working = initialTexts();
-    m_und = initialTexts();
-    m_tmp = initialTexts();
+    m_previous = initialTexts();
+    m_applied = initialTexts();
     showWorkingInPreview();
 }
 
@@ -41,19 +41,19 @@ ApplyOutcome ColourModel::apply() {
     }
     m_working.BackCode = codeText(hex[0], hex[1], hex[2]);
     m_working.TextCode = codeText(hex[3], hex[4], hex[5]);
-    m_und = m_tmp;
-    m_tmp = m_working;
+    m_previous = m_applied;
+    m_applied = m_working;
     return check == ComponentCheck::OutOfRange ? ApplyOutcome::AppliedAfterRangeWarning
                                                : ApplyOutcome::Applied;
 }
 
 void ColourModel::revert() {
-    m_working = m_tmp;
+    m_working = m_applied;
 }
 
-void ColourModel::previous() {
-    m_working = m_und;
-    std::swap(m_tmp, m_und);
+void ColourModel::stepBack() {
+    m_working = m_previous;
+    std::swap(m_applied, m_previous);
     showWorkingInPreview();
 }
 

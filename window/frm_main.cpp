@@ -107,10 +107,10 @@ void frmMain::hsc_Change(Slider slider) {
     const ComponentControls& controls = controlsOf(slider);
     m_model.setComponent(controls.component, m_port.sliderValue(slider));
     m_port.setLabelText(controls.label, component(m_model.working(), controls.component));
-    Redraw();
+    applyInImmediateMode();
 }
 
-void frmMain::Redraw() {
+void frmMain::applyInImmediateMode() {
     if (m_port.menuMark(MenuItem::mnuNow) == CheckState::Unchecked) {
         return;
     }
@@ -134,13 +134,13 @@ void frmMain::btnRedraw_Click() {
 void frmMain::btnCancel_Click() {
     m_model.revert();
     showWorkingTexts();
-    rFresh();
+    moveSlidersOntoLabels();
 }
 
 // Moves each slider onto its value label. A slider that moves runs its change handler inside
 // the set, which writes the same text back and leaves the preview alone unless immediate mode
 // is on.
-void frmMain::rFresh() {
+void frmMain::moveSlidersOntoLabels() {
     for (const Component which : allComponents) {
         const ComponentControls& controls = controlsOf(which);
         m_port.setSliderValue(controls.slider, componentValue(m_port.labelText(controls.label)));
@@ -149,7 +149,7 @@ void frmMain::rFresh() {
 
 // The sliders stay where they are: each one disagrees with its label until it next moves.
 void frmMain::btnUndo_Click() {
-    m_model.previous();
+    m_model.stepBack();
     showWorkingTexts();
     showPreview();
 }

@@ -44,8 +44,8 @@ private:
     void btnEnd_Click();
     void mnuExit_Click();
 
-    void Redraw();
-    void rFresh();
+    void applyInImmediateMode();
+    void moveSlidersOntoLabels();
 
     void showWorkingTexts();
     void showTexts(const ColourTexts& texts);

@@ -80,7 +80,7 @@ TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
     port.userMovesSlider(Slider::hscRed, 18);
     EXPECT_EQ(labelTexts(), (Texts{"18", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
-    EXPECT_EQ(form.model().tmp(), initialTexts());
+    EXPECT_EQ(form.model().applied(), initialTexts());
 
     port.userClicks(Button::btnRedraw);
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#120000");
@@ -88,7 +88,7 @@ TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000012U);
     EXPECT_EQ(port.labelTextColour(Label::lblBack), 0x808080U)
         << "the panel's own caption stays grey";
-    EXPECT_EQ(form.model().und(), initialTexts());
+    EXPECT_EQ(form.model().previous(), initialTexts());
 }
 
 TEST_F(FrmMainTest, ApplyWritesTheCodesAfterThePreview) {
@@ -201,12 +201,12 @@ TEST_F(FrmMainTest, ImmediateModeAppliesEverySliderChangeAndPushesHistory) {
     port.userMovesSlider(Slider::hscGreen, 255);
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#00FF00");
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00FF00U);
-    EXPECT_EQ(form.model().und(), initialTexts());
+    EXPECT_EQ(form.model().previous(), initialTexts());
 
     port.userMovesSlider(Slider::hscTBlue, 0);
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFF00");
-    EXPECT_EQ(form.model().und().BackCode, "#00FF00");
-    EXPECT_EQ(form.model().und().TextCode, "#FFFFFF");
+    EXPECT_EQ(form.model().previous().BackCode, "#00FF00");
+    EXPECT_EQ(form.model().previous().TextCode, "#FFFFFF");
 }
 
 TEST_F(FrmMainTest, PendingChangesSurviveSwitchingImmediateModeOn) {
