@@ -5,18 +5,6 @@
 
 namespace sorvane {
 
-std::string_view messageFor(ApplyOutcome outcome) noexcept {
-    switch (outcome) {
-    case ApplyOutcome::StoppedNotANumber:
-        return "数値を入力してください";
-    case ApplyOutcome::AppliedAfterRangeWarning:
-        return "数値が範囲内にありません";
-    case ApplyOutcome::Applied:
-        break;
-    }
-    return {};
-}
-
 void ColourModel::initialise() {
     m_working = initialTexts();
     m_previous = initialTexts();

@@ -8,14 +8,9 @@
 #include "model/colour_rules.h"
 #include "model/colour_texts.h"
 
-#include <string_view>
-
 namespace sorvane {
 
 enum class ApplyOutcome { Applied, AppliedAfterRangeWarning, StoppedNotANumber };
-
-/// What the user is told about an outcome; empty when there is nothing to tell.
-[[nodiscard]] std::string_view messageFor(ApplyOutcome outcome) noexcept;
 
 class ColourModel final {
 public:

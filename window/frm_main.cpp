@@ -1,6 +1,6 @@
 #include "window/frm_main.h"
 
-#include "model/contrast.h"
+#include "window/wording.h"
 
 #include <algorithm>
 #include <array>

@@ -132,11 +132,5 @@ TEST_F(ColourModelTest, ApplyAfterPreviousLeavesNothingToStepBackTo) {
     EXPECT_EQ(model.working(), model.applied());
 }
 
-TEST(ApplyMessages, BelongToTheirOutcomes) {
-    EXPECT_EQ(messageFor(ApplyOutcome::StoppedNotANumber), "数値を入力してください");
-    EXPECT_EQ(messageFor(ApplyOutcome::AppliedAfterRangeWarning), "数値が範囲内にありません");
-    EXPECT_TRUE(messageFor(ApplyOutcome::Applied).empty());
-}
-
 } // namespace
 } // namespace sorvane

@@ -2,7 +2,6 @@
 #include "tests/row_name.h"
 
 #include <gtest/gtest.h>
-#include <string>
 
 namespace sorvane {
 namespace {
@@ -57,14 +56,6 @@ TEST(Contrast, VerdictsUseTheExactRatioAtTheThresholds) {
     EXPECT_EQ(judgeContrast(4.4999), (ContrastVerdicts{fail, fail, pass, fail}));
     EXPECT_EQ(judgeContrast(7.0), (ContrastVerdicts{pass, pass, pass, pass}));
     EXPECT_EQ(judgeContrast(2.9999), (ContrastVerdicts{fail, fail, fail, fail}));
-}
-
-TEST(Contrast, DescriptionGivesRatioWithTwoDecimalsAndTheVerdicts) {
-    EXPECT_EQ(describeContrast(0x000000, 0xFFFFFF),
-              "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格");
-    EXPECT_EQ(describeContrast(0xFFFFFF, 0x777777),
-              "コントラスト比 4.48:1 通常の文字 AA 不合格・AAA 不合格、大きな文字 AA 合格・AAA "
-              "不合格");
 }
 
 } // namespace

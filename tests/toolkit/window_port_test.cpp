@@ -2,11 +2,11 @@
 // check marks with the window's real behaviour, label texts and colours, the clipboard, the
 // message box and the end of the program.
 
-#include "model/colour_model.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/label_font.h"
 #include "window/control_table.h"
 #include "window/frm_main.h"
+#include "window/wording.h"
 
 #include <QAccessible>
 #include <QAction>
