@@ -1,5 +1,5 @@
 # The entry a newcomer types: `make run` and `make test`. Everything else is CMake's.
-.PHONY: run test deps build fuzz package bench clean
+.PHONY: run test deps build fuzz package bench lint clean
 
 PRESET ?= release
 FUZZ_SECONDS ?= 3600
@@ -41,6 +41,16 @@ bench: build
 # The Debian package, build/release/sorvane_<version>_<arch>.deb.
 package: build
 	cd build/$(PRESET) && cpack
+
+# clang-format in check mode over every C and C++ file of the tree, then clang-tidy over the
+# program's own sources with the release build's compile commands (configured here, not built;
+# clang-tidy reads Qt's headers for every file, so this takes minutes).
+lint:
+	@command -v clang-format >/dev/null && command -v run-clang-tidy >/dev/null || \
+		{ echo "lint: needs clang-format and clang-tidy (Debian packages clang-format, clang-tidy)"; exit 1; }
+	git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	cmake --preset release >/dev/null
+	run-clang-tidy -p build/release -quiet "$(CURDIR)/(model|window|toolkit|app)/[^/]*\.cpp$$"
 
 clean:
 	rm -rf build

@@ -219,7 +219,7 @@ std::span<const ControlSpec> controls() noexcept {
     return controlTable;
 }
 
-const ControlSpec& rowOf(Control control) noexcept {
+const ControlSpec& rowOf(Control control) {
     return *std::find_if(controlTable.begin(), controlTable.end(),
                          [control](const ControlSpec& row) { return row.id == control; });
 }

@@ -95,7 +95,7 @@ inline constexpr WindowSpec mainWindow{
 [[nodiscard]] std::span<const ControlSpec> controls() noexcept;
 
 /// The row of a control or menu item; every one has exactly one.
-[[nodiscard]] const ControlSpec& rowOf(Control control) noexcept;
+[[nodiscard]] const ControlSpec& rowOf(Control control);
 [[nodiscard]] const MenuItemSpec& rowOf(MenuItem item) noexcept;
 
 /// The controls that can hold the focus, in the order Tab visits them.
