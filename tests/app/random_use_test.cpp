@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 constexpr std::array<const char*, 6> sliderNames{"hscRed",  "hscGreen",  "hscBlue",
@@ -425,7 +425,7 @@ void RandomUseTest::playsRandomUse() {
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test
 
-QTEST_MAIN(sorvane::RandomUseTest)
+QTEST_MAIN(sorvane::test::RandomUseTest)
 #include "random_use_test.moc"

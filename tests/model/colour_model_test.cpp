@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 class ColourModelTest : public testing::Test {
@@ -133,4 +133,4 @@ TEST_F(ColourModelTest, ApplyAfterPreviousLeavesNothingToStepBackTo) {
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 // Every component the window can produce, checked against an independent formatting.
@@ -117,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

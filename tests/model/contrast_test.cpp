@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 constexpr auto pass = Verdict::Passes;
@@ -59,4 +59,4 @@ TEST(Contrast, VerdictsUseTheExactRatioAtTheThresholds) {
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

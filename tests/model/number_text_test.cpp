@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 struct Spelling {
@@ -49,4 +49,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

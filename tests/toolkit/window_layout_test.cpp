@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,8 +20,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace sorvane::test {
@@ -104,6 +108,46 @@ void check(const ControlSpec& entry, CheckBox /*kind*/, QWidget& widget) {
     QVERIFY(!checkBox->isTristate());
 }
 
+// The first and last columns where the label draws anything other than its background, the
+// colour most of its box has; -1 for both where it draws nothing.
+std::pair<int, int> inkColumns(QLabel& label) {
+    const QImage image = label.grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const QRgb background =
+        std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// One row of test data, named after its control, for each row of the control table that takes
+// says to test; the data is the row's index in the table.
+template <typename Filter> void addControlRows(Filter takes) {
+    QTest::addColumn<int>("index");
+    const auto rows = controls();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (takes(rows[index])) {
+            QTest::addRow("%s", std::string(rows[index].name).c_str()) << static_cast<int>(index);
+        }
+    }
+}
+
 } // namespace
 
 class WindowLayoutTest final : public QObject {
@@ -113,12 +157,7 @@ private slots:
     void initTestCase() { registerLabelFontSubstitutes(); }
 
     void controlMatchesTable_data() {
-        QTest::addColumn<int>("index");
-        const auto entries = controls();
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            QTest::addRow("%s", std::string(entries[index].name).c_str())
-                << static_cast<int>(index);
-        }
+        addControlRows([](const ControlSpec& /*row*/) { return true; });
     }
 
     void controlMatchesTable() {
@@ -147,6 +186,33 @@ private slots:
         }
 
         std::visit([&entry, &widget](auto id) { check(entry, id, widget); }, entry.id);
+    }
+
+    void labelDrawsItsTextOnItsSide_data() {
+        addControlRows(
+            [](const ControlSpec& row) { return std::holds_alternative<Label>(row.id); });
+    }
+
+    // As drawn, not as set: the labels paint their text themselves, and a value label drawn
+    // against its left edge would pass a look at its alignment property.
+    void labelDrawsItsTextOnItsSide() {
+        QFETCH(int, index);
+        const ControlSpec& row = controls()[static_cast<std::size_t>(index)];
+        WindowFixture window;
+        QLabel& label = window.widget(std::get<Label>(row.id));
+        const auto [first, last] = inkColumns(label);
+        QVERIFY2(first >= 0, "the label draws no text");
+        const int leftGap = first;
+        const int rightGap = label.width() - 1 - last;
+        // Glyphs keep a pixel or two of their own space beside their ink.
+        constexpr int bearing = 3;
+        const QString gaps =
+            QStringLiteral("gap left %1 px, right %2 px").arg(leftGap).arg(rightGap);
+        if (row.alignment == Alignment::Right) {
+            QVERIFY2(rightGap <= bearing && rightGap < leftGap, qPrintable(gaps));
+        } else {
+            QVERIFY2(leftGap <= bearing && leftGap < rightGap, qPrintable(gaps));
+        }
     }
 
     void windowIsFixedBelowItsMenuBar() {

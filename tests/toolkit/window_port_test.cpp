@@ -3,6 +3,7 @@
 // message box and the end of the program.
 
 #include "tests/toolkit/window_fixture.h"
+#include "tests/window/port_contract.h"
 #include "toolkit/label_font.h"
 #include "window/control_table.h"
 #include "window/frm_main.h"
@@ -73,69 +74,26 @@ private slots:
         }
     }
 
-    void programMarksRunNoHandler() {
-        WindowFixture window;
-        window.port.setMenuMark(MenuItem::mnuNow, CheckState::Checked);
-        window.port.setMenuMark(MenuItem::mnuAlways, CheckState::Checked);
-        QCOMPARE(stateName(window.port.menuMark(MenuItem::mnuNow)), QStringLiteral("Checked"));
-        QCOMPARE(stateName(window.port.menuMark(MenuItem::mnuAlways)), QStringLiteral("Checked"));
-        window.port.setMenuMark(MenuItem::mnuNow, CheckState::Unchecked);
-        QCOMPARE(stateName(window.port.menuMark(MenuItem::mnuNow)), QStringLiteral("Unchecked"));
-        QCOMPARE(window.events.seen(), QStringList());
+    // The same table the in-memory port keeps (tests/window/port_contract_test).
+    void keepsThePortContract_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t index = 0; index < portContract().size(); ++index) {
+            QTest::addRow("%s", portContract()[index].name) << static_cast<int>(index);
+        }
     }
 
-    void checkBoxStateRunsHandlerOnChange_data() {
-        QTest::addColumn<bool>("startChecked");
-        QTest::addColumn<bool>("setChecked");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addRow("check") << false << true << QStringList{"chkNow Click Checked"};
-        QTest::addRow("uncheck") << true << false << QStringList{"chkNow Click Unchecked"};
-        QTest::addRow("checked again") << true << true << QStringList();
-        QTest::addRow("unchecked again") << false << false << QStringList();
-    }
-
-    void checkBoxStateRunsHandlerOnChange() {
-        QFETCH(bool, startChecked);
-        QFETCH(bool, setChecked);
-        QFETCH(QStringList, expected);
+    void keepsThePortContract() {
+        QFETCH(int, index);
+        const PortContractCase& row = portContract()[static_cast<std::size_t>(index)];
         QtWindow port;
-        const auto state = [](bool checked) {
-            return checked ? CheckState::Checked : CheckState::Unchecked;
-        };
-        port.setCheckBoxState(CheckBox::chkNow, state(startChecked));
-        // A handler runs while the change it reports is already in place.
-        RecordingEvents probe([&port] { return stateName(port.checkBoxState(CheckBox::chkNow)); });
-        port.attach(probe);
-
-        port.setCheckBoxState(CheckBox::chkNow, state(setChecked));
-        QCOMPARE(probe.seen(), expected);
-    }
-
-    void sliderValueRunsHandlerOnChange_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addRow("up") << 0 << 200 << QStringList{"hscTGreen Change 200"};
-        QTest::addRow("down") << 255 << 1 << QStringList{"hscTGreen Change 1"};
-        QTest::addRow("to zero") << 7 << 0 << QStringList{"hscTGreen Change 0"};
-        QTest::addRow("same value") << 255 << 255 << QStringList();
-        QTest::addRow("same zero") << 0 << 0 << QStringList();
-    }
-
-    void sliderValueRunsHandlerOnChange() {
-        QFETCH(int, start);
-        QFETCH(int, value);
-        QFETCH(QStringList, expected);
-        QtWindow port;
-        port.setSliderValue(Slider::hscTGreen, start);
-        // A handler runs while the change it reports is already in place.
-        RecordingEvents probe(
-            [&port] { return QString::number(port.sliderValue(Slider::hscTGreen)); });
-        port.attach(probe);
-
-        port.setSliderValue(Slider::hscTGreen, value);
-        QCOMPARE(probe.seen(), expected);
-        QCOMPARE(port.sliderValue(Slider::hscTGreen), value);
+        const std::vector<std::string> seen = play(port, row);
+        if (seen != expected(row)) {
+            QStringList lines;
+            for (const std::string& line : seen) {
+                lines << QString::fromStdString(line);
+            }
+            QFAIL(qPrintable(QStringLiteral("saw: ") + lines.join(QStringLiteral(" | "))));
+        }
     }
 
     void labelTextReadsBackExactly_data() {

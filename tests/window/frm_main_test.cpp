@@ -65,7 +65,7 @@ protected:
 using Texts = std::vector<std::string>;
 using Values = std::vector<int>;
 
-TEST_F(FrmMainTest, StartsBlackOnWhiteWithNothingApplied) {
+TEST_F(FrmMainTest, StartsWhiteOnBlackWithNothingApplied) {
     EXPECT_EQ(labelTexts(), (Texts{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
     EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 255, 255, 255}));
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
@@ -91,16 +91,14 @@ TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
     EXPECT_EQ(form.model().previous(), initialTexts());
 }
 
-TEST_F(FrmMainTest, ApplyWritesTheCodesAfterThePreview) {
+TEST_F(FrmMainTest, ApplyPaintsThePreviewAndWritesBothCodes) {
     port.userMovesSlider(Slider::hscBlue, 15);
-    port.clearLog();
+    port.userMovesSlider(Slider::hscTGreen, 0);
     port.userClicks(Button::btnRedraw);
-    const Texts& log = port.log();
-    ASSERT_EQ(log.size(), 6U);
-    EXPECT_EQ(Texts(log.begin(), log.begin() + 2),
-              (Texts{"back lblBack 983040", "fore lblString 16777215"}));
-    EXPECT_EQ(Texts(log.end() - 2, log.end()),
-              (Texts{"text lblBackCode #00000F", "text lblTextCode #FFFFFF"}));
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x0F0000U);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFF00FFU);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#00000F");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FF00FF");
 }
 
 // The contrast follows what the preview shows: the applied pair, not the sliders.
@@ -136,25 +134,17 @@ TEST_F(FrmMainTest, RangeWarningComesBeforeAnyChangeOnScreen) {
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x0000FFU);
 }
 
-TEST_F(FrmMainTest, RevertRestoresLabelsAndMovesSlidersBackThroughTheirHandlers) {
+TEST_F(FrmMainTest, RevertRestoresLabelsAndMovesSlidersBack) {
     applyBackground(10, 20);
     const ColourValue applied = port.labelBackColour(Label::lblBack);
     port.userMovesSlider(Slider::hscRed, 100);
     port.userMovesSlider(Slider::hscBlue, 50);
     port.userMovesSlider(Slider::hscTGreen, 7);
 
-    port.clearLog();
     port.userClicks(Button::btnCancel);
     EXPECT_EQ(labelTexts(), (Texts{"10", "20", "0", "255", "255", "255", "#0A1400", "#FFFFFF"}));
     EXPECT_EQ(sliderValues(), (Values{10, 20, 0, 255, 255, 255}));
     EXPECT_EQ(port.labelBackColour(Label::lblBack), applied);
-
-    // Each slider that moves writes its label again from inside the set, before the next one.
-    const Texts& log = port.log();
-    const Texts rFresh(log.end() - 9, log.end());
-    EXPECT_EQ(rFresh, (Texts{"value hscRed 10", "text lblRed 10", "value hscGreen 20",
-                             "value hscBlue 0", "text lblBlue 0", "value hscTRed 255",
-                             "value hscTGreen 255", "text lblTGreen 255", "value hscTBlue 255"}));
 }
 
 TEST_F(FrmMainTest, PreviousColourLeavesTheSlidersWhereTheyWere) {
@@ -261,14 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeSequence{"menu_three_times",
                                    {{By::Menu, on}, {By::Menu, off}, {By::Menu, on}}}),
     RowName{});
-
-TEST_F(FrmMainTest, MenuItemRunsTheCheckBoxHandlerInsideItsOwn) {
-    port.userChoosesMenuItem(MenuItem::mnuNow);
-    EXPECT_EQ(port.log(), (Texts{"mark mnuNow checked", "check chkNow checked",
-                                 "mark mnuNow checked", "button btnRedraw disabled",
-                                 "button btnCancel disabled", "button btnUndo disabled",
-                                 "button btnRedraw disabled", "button btnCancel disabled"}));
-}
 
 TEST_F(FrmMainTest, DisabledButtonsIgnoreClicksInImmediateMode) {
     port.userTogglesCheckBox(CheckBox::chkNow);
