@@ -1,5 +1,5 @@
 # The entry a newcomer types: `make run` and `make test`. Everything else is CMake's.
-.PHONY: run test test-debian deps-run deps-test build fuzz package bench clean
+.PHONY: run test test-debian deps-run deps-test deps-lint build fuzz package bench lint clean
 
 PRESET ?= release
 FUZZ_SECONDS ?= 3600
@@ -18,12 +18,16 @@ endif
 
 RUN_PACKAGES := scripts/packages/run
 TEST_PACKAGES := $(RUN_PACKAGES) scripts/packages/test
+LINT_PACKAGES := $(TEST_PACKAGES) scripts/packages/lint
 
 deps-run:
 	@scripts/install-deps $(RUN_PACKAGES)
 
 deps-test:
 	@scripts/install-deps $(TEST_PACKAGES)
+
+deps-lint:
+	@scripts/install-deps $(LINT_PACKAGES)
 
 # The program alone: no tests, no benchmarks, so running needs none of their packages.
 build: deps-run
@@ -48,13 +52,15 @@ test: deps-test
 test-debian:
 	scripts/test-in-debian-root $(DEBIAN_SUITE)
 
-# A long fuzz run of the colour rules; FUZZ_SECONDS=600 for a shorter one.
+# A long fuzz run of one fuzzer (colour_reading_fuzz or colour_rules_fuzz), from its seeds;
+# FUZZ_SECONDS=600 for a shorter one.
+FUZZER ?= colour_reading_fuzz
 fuzz: deps-test
 	cmake --preset asan -DBUILD_TESTING=ON >/dev/null
-	cmake --build --preset asan --target colour_rules_fuzz
-	mkdir -p build/fuzz-corpus
-	build/asan/tests/model/colour_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
-		build/fuzz-corpus tests/model/fuzz_seeds
+	cmake --build --preset asan --target $(FUZZER)
+	mkdir -p build/fuzz-corpus/$(FUZZER)
+	build/asan/tests/model/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=128 \
+		build/fuzz-corpus/$(FUZZER) tests/model/$(FUZZER:_fuzz=_seeds)
 
 # Start-up against other colour tools (installs them first), then what one change costs;
 # the tables land in build/bench/.
@@ -71,6 +77,14 @@ package: deps-test
 	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) >/dev/null
 	cmake --build --preset $(PRESET)
 	cd build/$(PRESET) && cpack
+
+# clang-format in check mode over every C and C++ file of the tree, then clang-tidy over the
+# program's own sources with the release build's compile commands (configured here, not built;
+# clang-tidy reads Qt's headers for every file, so this takes minutes).
+lint: deps-lint
+	git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	cmake --preset release $(call warning_option,release) -DBUILD_TESTING=ON >/dev/null
+	run-clang-tidy -p build/release -quiet "$(CURDIR)/(model|window|toolkit|app)/[^/]*\.cpp$$"
 
 clean:
 	rm -rf build

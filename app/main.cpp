@@ -1,12 +1,12 @@
 // The program's entry: the window on the desktop, the window's behaviour attached to it, and
 // Qt's event loop until the window ends the program.
 
-#include "display_check.h"
-#include "frm_main.h"
-#include "label_font.h"
-#include "qt_window.h"
-#include "termination_signals.h"
-#include "qt_environment.h"
+#include "app/qt_environment.h"
+#include "toolkit/display_check.h"
+#include "toolkit/label_font.h"
+#include "toolkit/qt_window.h"
+#include "toolkit/termination_signals.h"
+#include "window/frm_main.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "qt_environment.h"
+#include "app/qt_environment.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,26 +1,14 @@
-#include "colour_model.h"
+#include "model/colour_model.h"
 
 #include <string>
 #include <utility>
 
 namespace sorvane {
 
-std::string_view messageFor(ApplyOutcome outcome) noexcept {
-    switch (outcome) {
-    case ApplyOutcome::StoppedNotANumber:
-        return "数値を入力してください";
-    case ApplyOutcome::AppliedAfterRangeWarning:
-        return "数値が範囲内にありません";
-    case ApplyOutcome::Applied:
-        break;
-    }
-    return {};
-}
-
 void ColourModel::initialise() {
     m_working = initialTexts();
-    m_und = initialTexts();
-    m_tmp = initialTexts();
+    m_previous = initialTexts();
+    m_applied = initialTexts();
     showWorkingInPreview();
 }
 
@@ -41,19 +29,19 @@ ApplyOutcome ColourModel::apply() {
     }
     m_working.BackCode = codeText(hex[0], hex[1], hex[2]);
     m_working.TextCode = codeText(hex[3], hex[4], hex[5]);
-    m_und = m_tmp;
-    m_tmp = m_working;
+    m_previous = m_applied;
+    m_applied = m_working;
     return check == ComponentCheck::OutOfRange ? ApplyOutcome::AppliedAfterRangeWarning
                                                : ApplyOutcome::Applied;
 }
 
 void ColourModel::revert() {
-    m_working = m_tmp;
+    m_working = m_applied;
 }
 
-void ColourModel::previous() {
-    m_working = m_und;
-    std::swap(m_tmp, m_und);
+void ColourModel::stepBack() {
+    m_working = m_previous;
+    std::swap(m_applied, m_previous);
     showWorkingInPreview();
 }
 

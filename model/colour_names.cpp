@@ -1,6 +1,6 @@
-#include "colour_names.h"
+#include "model/colour_names.h"
 
-#include "ascii_text.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // The named colours of CSS, each with its fixed colour. Words that name no fixed colour
 // ("transparent", "currentcolor", the system colours) are the reader's to refuse.
 
-#include "colour_rules.h"
+#include "model/colour_rules.h"
 
 #include <optional>
 #include <string_view>

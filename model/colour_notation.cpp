@@ -1,8 +1,8 @@
-#include "colour_notation.h"
+#include "model/colour_notation.h"
 
-#include "ascii_text.h"
-#include "colour_names.h"
-#include "number_text.h"
+#include "model/ascii_text.h"
+#include "model/colour_names.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <array>

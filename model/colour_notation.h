@@ -3,8 +3,8 @@
 // One colour written in one CSS notation: hex digits, a colour function's arguments or a single
 // word. Finding notations in a text, and the halves they are for, are the reader's.
 
-#include "colour_reading.h"
-#include "colour_rules.h"
+#include "model/colour_reading.h"
+#include "model/colour_rules.h"
 
 #include <optional>
 #include <string_view>

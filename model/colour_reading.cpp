@@ -1,7 +1,7 @@
-#include "colour_reading.h"
+#include "model/colour_reading.h"
 
-#include "ascii_text.h"
-#include "colour_notation.h"
+#include "model/ascii_text.h"
+#include "model/colour_notation.h"
 
 #include <algorithm>
 #include <array>

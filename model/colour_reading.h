@@ -5,7 +5,7 @@
 // half, or why it gives none; which half has the focus, moving sliders and wording a refusal
 // are the window's.
 
-#include "colour_rules.h"
+#include "model/colour_rules.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "colour_rules.h"
+#include "model/colour_rules.h"
 
-#include "number_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "colour_texts.h"
+#include "model/colour_texts.h"
 
 namespace sorvane {
 namespace {

@@ -1,10 +1,7 @@
-#include "contrast.h"
+#include "model/contrast.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace sorvane {
 namespace {
@@ -17,10 +14,6 @@ double linearChannel(ColourValue colour, unsigned shift) noexcept {
 
 Verdict atLeast(double ratio, double level) noexcept {
     return ratio >= level ? Verdict::Passes : Verdict::Fails;
-}
-
-const char* word(Verdict verdict) noexcept {
-    return verdict == Verdict::Passes ? "合格" : "不合格";
 }
 
 } // namespace
@@ -42,25 +35,6 @@ ContrastVerdicts judgeContrast(double ratio) noexcept {
             .normalAAA = atLeast(ratio, 7.0),
             .largeAA = atLeast(ratio, 3.0),
             .largeAAA = atLeast(ratio, 4.5)};
-}
-
-std::string describeContrast(ColourValue background, ColourValue text) {
-    const double ratio = contrastRatio(background, text);
-    const ContrastVerdicts verdicts = judgeContrast(ratio);
-    std::array<char, 8> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), ratio,
-                                       std::chars_format::fixed, 2);
-    std::string line{"コントラスト比 "};
-    line.append(digits.data(), written.ptr)
-        .append(":1 通常の文字 AA ")
-        .append(word(verdicts.normalAA))
-        .append("・AAA ")
-        .append(word(verdicts.normalAAA))
-        .append("、大きな文字 AA ")
-        .append(word(verdicts.largeAA))
-        .append("・AAA ")
-        .append(word(verdicts.largeAAA));
-    return line;
 }
 
 } // namespace sorvane

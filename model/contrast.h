@@ -2,11 +2,10 @@
 
 // How readable a text colour is on a background colour, as the web's accessibility guidelines
 // (WCAG 2) measure it: the contrast ratio of the two colours' relative luminances and whether it
-// reaches the levels for normal and for large text. Pure computation on colour values.
+// reaches the levels for normal and for large text. Pure computation on colour values; wording
+// the verdicts is the window's.
 
-#include "colour_rules.h"
-
-#include <string>
+#include "model/colour_rules.h"
 
 namespace sorvane {
 
@@ -29,9 +28,5 @@ struct ContrastVerdicts {
 
 /// Judged on the exact ratio, never on a rounded one.
 [[nodiscard]] ContrastVerdicts judgeContrast(double ratio) noexcept;
-
-/// One line for a screen reader and a tooltip, such as
-/// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".
-[[nodiscard]] std::string describeContrast(ColourValue background, ColourValue text);
 
 } // namespace sorvane

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace sorvane {
+namespace sorvane::test {
 
 struct RowName {
     template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
@@ -14,4 +14,4 @@ struct RowName {
     }
 };
 
-} // namespace sorvane
+} // namespace sorvane::test

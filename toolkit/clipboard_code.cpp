@@ -1,4 +1,4 @@
-#include "clipboard_code.h"
+#include "toolkit/clipboard_code.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "colour_slider.h"
+#include "toolkit/colour_slider.h"
 
 #include <QKeyEvent>
 #include <optional>

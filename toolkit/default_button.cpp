@@ -1,4 +1,4 @@
-#include "default_button.h"
+#include "toolkit/default_button.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "display_check.h"
+#include "toolkit/display_check.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "label_font.h"
+#include "toolkit/label_font.h"
 
-#include "control_table.h"
-#include "qt_values.h"
+#include "toolkit/qt_values.h"
+#include "window/control_table.h"
 
 #include <QFontInfo>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "toolkit/main_window.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "qt_values.h"
+#include "toolkit/qt_values.h"
 
 namespace sorvane {
 

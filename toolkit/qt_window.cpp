@@ -1,9 +1,8 @@
-#include "qt_window.h"
+#include "toolkit/qt_window.h"
 
-#include "clipboard_code.h"
-#include "control_table.h"
-#include "qt_values.h"
-#include "window_builder.h"
+#include "toolkit/clipboard_code.h"
+#include "toolkit/qt_values.h"
+#include "window/control_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <stdexcept>
 #include <string>
 
 namespace sorvane {
@@ -26,12 +24,20 @@ namespace {
 
 } // namespace
 
+// Hands a notification to the window's behaviour unless the program has ended.
+template <typename Notification> void QtWindow::deliver(const Notification& notification) {
+    if (m_ended || m_events == nullptr) {
+        return;
+    }
+    notification(*m_events);
+}
+
 QtWindow::QtWindow()
     : m_window(std::make_unique<MainWindow>(WindowReactions{
-          .lostFocus = [this] { deliver(mainWindow.name, Event::LostFocus); },
+          .lostFocus = [this] { deliver([](WindowEvents& events) { events.windowLostFocus(); }); },
           .closed = [this] { m_ended = true; },
       })) {
-    buildWindow(*m_window);
+    m_controls = buildWindow(*m_window);
     connectNotifications();
 }
 
@@ -46,119 +52,103 @@ void QtWindow::attach(WindowEvents& events) noexcept {
 }
 
 void QtWindow::show() {
-    find<QWidget>(tabOrder().front()).setFocus();
+    widgetOf(m_controls, tabOrder().front()).setFocus();
     m_window->show();
 }
 
-template <typename Child> Child& QtWindow::find(std::string_view name) const {
-    auto* child = m_window->findChild<Child*>(toQString(name));
-    if (child == nullptr) {
-        throw std::invalid_argument("the window has no such control: " + std::string(name));
-    }
-    return *child;
-}
-
 void QtWindow::connectNotifications() {
-    for (const ControlSpec& entry : controls()) {
-        const std::string_view name = entry.name;
-        switch (entry.kind) {
-        case ControlKind::Label:
-            break;
-        case ControlKind::Slider:
-            QObject::connect(&find<QScrollBar>(name), &QScrollBar::valueChanged, m_window.get(),
-                             [this, name] { deliver(name, Event::Change); });
-            break;
-        case ControlKind::Button:
-            QObject::connect(&find<QPushButton>(name), &QPushButton::clicked, m_window.get(),
-                             [this, name] { deliver(name, Event::Click); });
-            break;
-        case ControlKind::CheckBox:
-            // Toggled, not clicked: the program's own changes run the handler as well.
-            QObject::connect(&find<QCheckBox>(name), &QCheckBox::toggled, m_window.get(),
-                             [this, name] { deliver(name, Event::Click); });
-            break;
-        }
+    QObject* context = m_window.get();
+    for (const Slider slider : allOf<Slider>) {
+        QObject::connect(
+            m_controls.sliders[slider], &QScrollBar::valueChanged, context, [this, slider] {
+                deliver([slider](WindowEvents& events) { events.sliderChanged(slider); });
+            });
     }
-    for (const MenuItemSpec& item : menuItems()) {
-        const std::string_view name = item.name;
-        QAction* action = &find<QAction>(name);
+    for (const Button button : allOf<Button>) {
+        QObject::connect(
+            m_controls.buttons[button], &QPushButton::clicked, context, [this, button] {
+                deliver([button](WindowEvents& events) { events.buttonClicked(button); });
+            });
+    }
+    for (const CheckBox checkBox : allOf<CheckBox>) {
+        // Toggled, not clicked: the program's own changes run the handler as well.
+        QObject::connect(
+            m_controls.checkBoxes[checkBox], &QCheckBox::toggled, context, [this, checkBox] {
+                deliver([checkBox](WindowEvents& events) { events.checkBoxClicked(checkBox); });
+            });
+    }
+    for (const MenuItem item : allOf<MenuItem>) {
+        QAction* action = m_controls.menuItems[item];
         if (action->isSeparator()) {
             continue;
         }
-        QObject::connect(action, &QAction::triggered, m_window.get(), [this, action, name] {
+        QObject::connect(action, &QAction::triggered, context, [this, action, item] {
             // Qt flips a checkable item's mark before it reports the choice, and the item's
             // handler flips it as well; undone here, the handler's flip is the only one.
             if (action->isCheckable()) {
                 const QSignalBlocker quiet(action);
                 action->setChecked(!action->isChecked());
             }
-            deliver(name, Event::Click);
+            deliver([item](WindowEvents& events) { events.menuItemChosen(item); });
         });
     }
 }
 
-void QtWindow::deliver(std::string_view control, Event event) {
-    if (m_ended || m_events == nullptr) {
-        return;
-    }
-    m_events->notify(control, event);
+std::string QtWindow::labelText(Label label) const {
+    return toUtf8(m_controls.labels[label]->text());
 }
 
-std::string QtWindow::labelText(std::string_view label) const {
-    return toUtf8(find<QLabel>(label).text());
+void QtWindow::setLabelText(Label label, std::string_view text) {
+    m_controls.labels[label]->setText(toQString(text));
 }
 
-void QtWindow::setLabelText(std::string_view label, std::string_view text) {
-    find<QLabel>(label).setText(toQString(text));
-}
-
-void QtWindow::setLabelBackColour(std::string_view label, ColourValue colour) {
-    auto& widget = find<QLabel>(label);
+void QtWindow::setLabelBackColour(Label label, ColourValue colour) {
+    auto& widget = *m_controls.labels[label];
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, toQColor(colour));
     widget.setPalette(palette);
 }
 
-void QtWindow::setLabelTextColour(std::string_view label, ColourValue colour) {
-    auto& widget = find<QLabel>(label);
+void QtWindow::setLabelTextColour(Label label, ColourValue colour) {
+    auto& widget = *m_controls.labels[label];
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, toQColor(colour));
     widget.setPalette(palette);
 }
 
-void QtWindow::setDescription(std::string_view control, std::string_view text) {
-    auto& widget = find<QWidget>(control);
+void QtWindow::setDescription(Label label, std::string_view text) {
+    auto& widget = *m_controls.labels[label];
     const QString description = toQString(text);
     widget.setAccessibleDescription(description);
     widget.setToolTip(description);
 }
 
-int QtWindow::sliderValue(std::string_view slider) const {
-    return find<QScrollBar>(slider).value();
+int QtWindow::sliderValue(Slider slider) const {
+    return m_controls.sliders[slider]->value();
 }
 
-void QtWindow::setSliderValue(std::string_view slider, int value) {
-    find<QScrollBar>(slider).setValue(value);
+void QtWindow::setSliderValue(Slider slider, int value) {
+    m_controls.sliders[slider]->setValue(value);
 }
 
-void QtWindow::setButtonAvailability(std::string_view button, Availability availability) {
-    find<QPushButton>(button).setEnabled(availability == Availability::Enabled);
+void QtWindow::setButtonAvailability(Button button, Availability availability) {
+    m_controls.buttons[button]->setEnabled(availability == Availability::Enabled);
 }
 
-CheckState QtWindow::checkBoxState(std::string_view checkBox) const {
-    return toCheckState(find<QCheckBox>(checkBox).isChecked());
+CheckState QtWindow::checkBoxState(CheckBox checkBox) const {
+    return toCheckState(m_controls.checkBoxes[checkBox]->isChecked());
 }
 
-void QtWindow::setCheckBoxState(std::string_view checkBox, CheckState state) {
-    find<QCheckBox>(checkBox).setChecked(state == CheckState::Checked);
+void QtWindow::setCheckBoxState(CheckBox checkBox, CheckState state) {
+    m_controls.checkBoxes[checkBox]->setChecked(state == CheckState::Checked);
 }
 
-CheckState QtWindow::menuMark(std::string_view menuItem) const {
-    return toCheckState(find<QAction>(menuItem).isChecked());
+CheckState QtWindow::menuMark(MenuItem item) const {
+    return toCheckState(m_controls.menuItems[item]->isChecked());
 }
 
-void QtWindow::setMenuMark(std::string_view menuItem, CheckState mark) {
-    find<QAction>(menuItem).setChecked(mark == CheckState::Checked);
+void QtWindow::setMenuMark(MenuItem item, CheckState mark) {
+    m_controls.menuItems[item]->setChecked(mark == CheckState::Checked);
 }
 
 void QtWindow::bringToFront() {

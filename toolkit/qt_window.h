@@ -1,12 +1,13 @@
 #pragma once
 
 // The port on the real desktop: the main window built with Qt 6 Widgets from the control
-// table. Every notification of a control goes, as it happens and on the same thread, to the
-// attached WindowEvents under the control's name; a notification raised inside one of the
-// port's setters is delivered before the setter returns.
+// table, each control's widget found once as the window is built. Every notification of a
+// control goes, as it happens and on the same thread, to the attached WindowEvents; a
+// notification raised inside one of the port's setters is delivered before the setter returns.
 
-#include "main_window.h"
-#include "window_port.h"
+#include "toolkit/main_window.h"
+#include "toolkit/window_builder.h"
+#include "window/window_port.h"
 
 #include <memory>
 #include <string_view>
@@ -32,19 +33,21 @@ public:
 
     /// The top-level widget, for inspecting the built window.
     [[nodiscard]] QMainWindow& widget() noexcept { return *m_window; }
+    /// Each control's widget, for inspecting and driving the built window.
+    [[nodiscard]] const WindowControls& widgets() const noexcept { return m_controls; }
 
-    [[nodiscard]] std::string labelText(std::string_view label) const override;
-    void setLabelText(std::string_view label, std::string_view text) override;
-    void setLabelBackColour(std::string_view label, ColourValue colour) override;
-    void setLabelTextColour(std::string_view label, ColourValue colour) override;
-    void setDescription(std::string_view control, std::string_view text) override;
-    [[nodiscard]] int sliderValue(std::string_view slider) const override;
-    void setSliderValue(std::string_view slider, int value) override;
-    void setButtonAvailability(std::string_view button, Availability availability) override;
-    [[nodiscard]] CheckState checkBoxState(std::string_view checkBox) const override;
-    void setCheckBoxState(std::string_view checkBox, CheckState state) override;
-    [[nodiscard]] CheckState menuMark(std::string_view menuItem) const override;
-    void setMenuMark(std::string_view menuItem, CheckState mark) override;
+    [[nodiscard]] std::string labelText(Label label) const override;
+    void setLabelText(Label label, std::string_view text) override;
+    void setLabelBackColour(Label label, ColourValue colour) override;
+    void setLabelTextColour(Label label, ColourValue colour) override;
+    void setDescription(Label label, std::string_view text) override;
+    [[nodiscard]] int sliderValue(Slider slider) const override;
+    void setSliderValue(Slider slider, int value) override;
+    void setButtonAvailability(Button button, Availability availability) override;
+    [[nodiscard]] CheckState checkBoxState(CheckBox checkBox) const override;
+    void setCheckBoxState(CheckBox checkBox, CheckState state) override;
+    [[nodiscard]] CheckState menuMark(MenuItem item) const override;
+    void setMenuMark(MenuItem item, CheckState mark) override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view text) override;
@@ -52,12 +55,14 @@ public:
 
 private:
     void connectNotifications();
-    void deliver(std::string_view control, Event event);
-    template <typename Child> [[nodiscard]] Child& find(std::string_view name) const;
+    template <typename Notification> void deliver(const Notification& notification);
 
-    std::unique_ptr<MainWindow> m_window;
+    // Declared before the window, so that they outlive it: the widgets' teardown may still
+    // raise a notification, and deliver reads these to drop it.
     WindowEvents* m_events = nullptr;
     bool m_ended = false;
+    WindowControls m_controls;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace sorvane

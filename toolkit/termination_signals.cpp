@@ -1,4 +1,4 @@
-#include "termination_signals.h"
+#include "toolkit/termination_signals.h"
 
 #include <QSocketNotifier>
 #include <array>

@@ -1,4 +1,4 @@
-#include "text_label.h"
+#include "toolkit/text_label.h"
 
 #include <QPainter>
 

@@ -1,21 +1,18 @@
-#include "window_builder.h"
+#include "toolkit/window_builder.h"
 
-#include "colour_slider.h"
-#include "control_table.h"
-#include "default_button.h"
-#include "label_font.h"
-#include "qt_values.h"
-#include "text_label.h"
-#include "window_icon.h"
-#include "wrapping_button.h"
+#include "toolkit/colour_slider.h"
+#include "toolkit/default_button.h"
+#include "toolkit/label_font.h"
+#include "toolkit/qt_values.h"
+#include "toolkit/text_label.h"
+#include "toolkit/window_icon.h"
+#include "toolkit/wrapping_button.h"
+#include "window/control_table.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <stdexcept>
-#include <string>
+#include <variant>
 
 namespace sorvane {
 namespace {
@@ -32,92 +29,93 @@ constexpr Qt::WindowFlags fixedWindowFlags =
     return state == CheckState::Checked;
 }
 
-QWidget* makeLabel(const ControlSpec& entry, QWidget& area) {
-    auto* label = new TextLabel(toQString(entry.caption), area);
+QWidget* widgetIn(const WindowControls& controls, Label id) {
+    return controls.labels[id];
+}
+QWidget* widgetIn(const WindowControls& controls, Slider id) {
+    return controls.sliders[id];
+}
+QWidget* widgetIn(const WindowControls& controls, Button id) {
+    return controls.buttons[id];
+}
+QWidget* widgetIn(const WindowControls& controls, CheckBox id) {
+    return controls.checkBoxes[id];
+}
+
+QWidget* makeControl(const ControlSpec& row, Label id, QWidget& area, QWidget& /*window*/,
+                     WindowControls& built) {
+    auto* label = new TextLabel(toQString(row.caption), area);
     label->setWordWrap(false);
-    label->setFont(labelFont(entry.pointSize));
-    const Qt::Alignment across =
-        entry.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    label->setFont(labelFont(row.pointSize));
+    const Qt::Alignment across = row.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
 
     QPalette palette = label->palette();
-    if (entry.backColour) {
-        palette.setColor(QPalette::Window, toQColor(*entry.backColour));
+    if (row.backColour) {
+        palette.setColor(QPalette::Window, toQColor(*row.backColour));
     }
-    if (entry.textColour) {
-        palette.setColor(QPalette::WindowText, toQColor(*entry.textColour));
+    if (row.textColour) {
+        palette.setColor(QPalette::WindowText, toQColor(*row.textColour));
     }
     label->setPalette(palette);
-    label->setAutoFillBackground(entry.backdrop == Backdrop::Opaque);
+    label->setAutoFillBackground(row.backdrop == Backdrop::Opaque);
+    built.labels[id] = label;
     return label;
 }
 
-QWidget* makeSlider(const ControlSpec& entry, QWidget& area) {
-    return new ColourSlider(entry.sliderValue, area);
+QWidget* makeControl(const ControlSpec& row, Slider id, QWidget& area, QWidget& /*window*/,
+                     WindowControls& built) {
+    auto* slider = new ColourSlider(row.sliderValue, area);
+    built.sliders[id] = slider;
+    return slider;
 }
 
-QWidget* makeButton(const ControlSpec& entry, QWidget& area, QWidget& window) {
-    auto* button = new WrappingButton(toQString(entry.caption), area);
+QWidget* makeControl(const ControlSpec& row, Button id, QWidget& area, QWidget& window,
+                     WindowControls& built) {
+    auto* button = new WrappingButton(toQString(row.caption), area);
     // A focused button takes Enter itself rather than leaving it to the default button.
     button->setAutoDefault(true);
-    if (entry.buttonRole == ButtonRole::Default) {
+    if (row.buttonRole == ButtonRole::Default) {
         new DefaultButton(window, *button);
     }
+    built.buttons[id] = button;
     return button;
 }
 
-QWidget* makeCheckBox(const ControlSpec& entry, QWidget& area) {
-    auto* checkBox = new QCheckBox(toQString(entry.caption), &area);
-    checkBox->setChecked(isChecked(entry.checkState));
+QWidget* makeControl(const ControlSpec& row, CheckBox id, QWidget& area, QWidget& /*window*/,
+                     WindowControls& built) {
+    auto* checkBox = new QCheckBox(toQString(row.caption), &area);
+    checkBox->setChecked(isChecked(row.checkState));
+    built.checkBoxes[id] = checkBox;
     return checkBox;
 }
 
-QWidget* makeControl(const ControlSpec& entry, QWidget& area, QWidget& window) {
-    switch (entry.kind) {
-    case ControlKind::Label:
-        return makeLabel(entry, area);
-    case ControlKind::Slider:
-        return makeSlider(entry, area);
-    case ControlKind::Button:
-        return makeButton(entry, area, window);
-    case ControlKind::CheckBox:
-        return makeCheckBox(entry, area);
+void addControl(const ControlSpec& row, QWidget& area, QWidget& window, WindowControls& built) {
+    QWidget* control =
+        std::visit([&](auto id) { return makeControl(row, id, area, window, built); }, row.id);
+    control->setObjectName(toQString(row.name));
+    control->setGeometry(toPixels(row.box));
+    control->setEnabled(isEnabled(row.availability));
+    if (!row.accessibleName.empty()) {
+        control->setAccessibleName(toQString(row.accessibleName));
     }
-    throw std::logic_error("a control of no known kind: " + std::string(entry.name));
-}
-
-void addControl(const ControlSpec& entry, QWidget& area, QWidget& window) {
-    QWidget* control = makeControl(entry, area, window);
-    control->setObjectName(toQString(entry.name));
-    control->setGeometry(toPixels(entry.box));
-    control->setEnabled(isEnabled(entry.availability));
-    if (!entry.accessibleName.empty()) {
-        control->setAccessibleName(toQString(entry.accessibleName));
-    }
-    if (!entry.accessibleDescription.empty()) {
-        control->setAccessibleDescription(toQString(entry.accessibleDescription));
+    if (!row.accessibleDescription.empty()) {
+        control->setAccessibleDescription(toQString(row.accessibleDescription));
     }
 }
 
 // A label tied to a control is read out with it; the control may come later in the table, so
 // the ties are made once every control exists.
-void tieLabels(QWidget& area) {
-    for (const ControlSpec& entry : controls()) {
-        if (entry.labelFor.empty()) {
-            continue;
+void tieLabels(const WindowControls& built) {
+    for (const ControlSpec& row : controls()) {
+        if (row.labelFor) {
+            built.labels[std::get<Label>(row.id)]->setBuddy(&widgetOf(built, *row.labelFor));
         }
-        auto* label = area.findChild<QLabel*>(toQString(entry.name));
-        auto* control = area.findChild<QWidget*>(toQString(entry.labelFor));
-        if (label == nullptr || control == nullptr) {
-            throw std::logic_error("a label tie names a control the window lacks: " +
-                                   std::string(entry.name));
-        }
-        label->setBuddy(control);
     }
 }
 
-void addMenu(QMainWindow& window) {
+void addMenu(QMainWindow& window, WindowControls& built) {
     QMenu* menu = window.menuBar()->addMenu(toQString(mainWindow.menuCaption));
     menu->setObjectName(toQString(mainWindow.menuName));
     for (const MenuItemSpec& item : menuItems()) {
@@ -127,32 +125,30 @@ void addMenu(QMainWindow& window) {
         action->setChecked(isChecked(item.mark));
         action->setEnabled(isEnabled(item.availability));
         action->setObjectName(toQString(item.name));
+        built.menuItems[item.id] = action;
     }
 }
 
-void chainTabOrder(QWidget& area) {
+void chainTabOrder(const WindowControls& built) {
     QWidget* previous = nullptr;
-    for (const std::string_view name : tabOrder()) {
-        auto* control = area.findChild<QWidget*>(toQString(name));
-        if (control == nullptr) {
-            throw std::logic_error("the tab order names a control the window lacks: " +
-                                   std::string(name));
-        }
+    for (const Control& control : tabOrder()) {
+        QWidget* next = &widgetOf(built, control);
         if (previous != nullptr) {
-            QWidget::setTabOrder(previous, control);
+            QWidget::setTabOrder(previous, next);
         }
-        previous = control;
+        previous = next;
     }
 }
 
 } // namespace
 
-void buildWindow(QMainWindow& window) {
+WindowControls buildWindow(QMainWindow& window) {
+    WindowControls built;
     window.setObjectName(toQString(mainWindow.name));
     window.setWindowTitle(toQString(mainWindow.caption));
     window.setWindowIcon(windowIcon());
     window.setWindowFlags(fixedWindowFlags);
-    addMenu(window);
+    addMenu(window, built);
 
     auto* area = new QWidget(&window);
     area->setFixedSize(mainWindow.clientWidth / twipsPerPixel,
@@ -162,11 +158,16 @@ void buildWindow(QMainWindow& window) {
     // the window manager offers no maximise for a window whose least and most sizes agree.
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const ControlSpec& entry : controls()) {
-        addControl(entry, *area, window);
+    for (const ControlSpec& row : controls()) {
+        addControl(row, *area, window, built);
     }
-    tieLabels(*area);
-    chainTabOrder(*area);
+    tieLabels(built);
+    chainTabOrder(built);
+    return built;
+}
+
+QWidget& widgetOf(const WindowControls& controls, const Control& control) {
+    return *std::visit([&controls](auto id) { return widgetIn(controls, id); }, control);
 }
 
 } // namespace sorvane

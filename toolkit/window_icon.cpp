@@ -1,4 +1,4 @@
-#include "window_icon.h"
+#include "toolkit/window_icon.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "wrapping_button.h"
+#include "toolkit/wrapping_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

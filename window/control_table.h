@@ -1,14 +1,14 @@
 #pragma once
 
 // The layout of the main window as data: the window, its menu and its 32 controls with their
-// captions, boxes, tab positions, fonts, colours and initial states. The Qt binding builds the
-// window from these tables and the tests check the built window against them; nothing else
-// holds a position, a caption or an initial state.
+// names, captions, boxes, tab positions, fonts, colours and initial states. The Qt binding
+// builds the window from these tables and the tests check the built window against them;
+// nothing else holds a control's name, position, caption or initial state.
 
-#include "colour_rules.h"
-#include "window_port.h"
+#include "model/colour_rules.h"
+#include "window/control_ids.h"
+#include "window/window_port.h"
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,14 +28,14 @@ struct TwipsBox {
 /// Twips in one pixel at 96 dots per inch; the toolkit scales pixels for denser screens.
 inline constexpr int twipsPerPixel = 15;
 
-enum class ControlKind { Label, Slider, Button, CheckBox };
 enum class Alignment { Left, Right };
 enum class Backdrop { Transparent, Opaque };
 enum class ButtonRole { Plain, Default };
 
 struct ControlSpec {
+    Control id;
+    /// The widget's object name, which tests and accessibility tools see.
     std::string_view name;
-    ControlKind kind;
     std::string_view caption;
     TwipsBox box;
     int tabIndex;
@@ -54,10 +54,11 @@ struct ControlSpec {
     /// What a screen reader adds to a label whose text is a value, saying what the value is.
     std::string_view accessibleDescription{};
     /// The control a label belongs to, which a screen reader names with it.
-    std::string_view labelFor{};
+    std::optional<Control> labelFor{};
 };
 
 struct MenuItemSpec {
+    MenuItem id;
     std::string_view name;
     /// "-" draws a separator line.
     std::string_view caption;
@@ -93,11 +94,11 @@ inline constexpr WindowSpec mainWindow{
 /// All 32 controls, in the order they are created; later ones are drawn above earlier ones.
 [[nodiscard]] std::span<const ControlSpec> controls() noexcept;
 
-/// The control of that name; nothing for a name the window does not have.
-[[nodiscard]] const ControlSpec* findControl(std::string_view name) noexcept;
-[[nodiscard]] const MenuItemSpec* findMenuItem(std::string_view name) noexcept;
+/// The row of a control or menu item; every one has exactly one.
+[[nodiscard]] const ControlSpec& rowOf(Control control);
+[[nodiscard]] const MenuItemSpec& rowOf(MenuItem item) noexcept;
 
-/// The names of the controls that can hold the focus, in the order Tab visits them.
-[[nodiscard]] std::span<const std::string_view> tabOrder() noexcept;
+/// The controls that can hold the focus, in the order Tab visits them.
+[[nodiscard]] std::span<const Control> tabOrder() noexcept;
 
 } // namespace sorvane

@@ -1,7 +1,8 @@
-#include "frm_main.h"
+#include "window/frm_main.h"
 
-#include "contrast.h"
+#include "window/wording.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -11,37 +12,40 @@ namespace {
 
 // Each component's slider and the label beside it that shows its text.
 struct ComponentControls {
-    std::string_view slider;
-    std::string_view label;
+    Component component;
+    Slider slider;
+    Label label;
 };
 
 constexpr std::array<ComponentControls, 6> componentControls{{
-    {"hscRed", "lblRed"},
-    {"hscGreen", "lblGreen"},
-    {"hscBlue", "lblBlue"},
-    {"hscTRed", "lblTRed"},
-    {"hscTGreen", "lblTGreen"},
-    {"hscTBlue", "lblTBlue"},
+    {Component::Red, Slider::hscRed, Label::lblRed},
+    {Component::Green, Slider::hscGreen, Label::lblGreen},
+    {Component::Blue, Slider::hscBlue, Label::lblBlue},
+    {Component::TRed, Slider::hscTRed, Label::lblTRed},
+    {Component::TGreen, Slider::hscTGreen, Label::lblTGreen},
+    {Component::TBlue, Slider::hscTBlue, Label::lblTBlue},
 }};
 
 constexpr const ComponentControls& controlsOf(Component which) noexcept {
     return componentControls.at(static_cast<std::size_t>(which));
 }
 
+constexpr const ComponentControls& controlsOf(Slider slider) noexcept {
+    return componentControls.at(indexOf(slider));
+}
+
+static_assert(std::ranges::all_of(componentControls, [](const ComponentControls& row) {
+    return &controlsOf(row.component) == &row && &controlsOf(row.slider) == &row;
+}));
+
 // The buttons that immediate mode switches: the check box switches all three, the menu item
 // repeats the first two after the check box's handler has run.
-constexpr std::array<std::string_view, 3> applyButtons{"btnRedraw", "btnCancel", "btnUndo"};
-constexpr std::array<std::string_view, 2> menuApplyButtons{"btnRedraw", "btnCancel"};
+constexpr std::array applyButtons{Button::btnRedraw, Button::btnCancel, Button::btnUndo};
+constexpr std::array menuApplyButtons{Button::btnRedraw, Button::btnCancel};
 
 constexpr CheckState flipped(CheckState state) noexcept {
     return state == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked;
 }
-
-struct Route {
-    std::string_view control;
-    Event event;
-    void (frmMain::*handler)();
-};
 
 } // namespace
 
@@ -51,63 +55,63 @@ void frmMain::Form_Load() {
     showContrast();
 }
 
-void frmMain::notify(std::string_view control, Event event) {
-    static constexpr std::array<Route, 18> routes{{
-        {"hscRed", Event::Change, &frmMain::hscRed_Change},
-        {"hscGreen", Event::Change, &frmMain::hscGreen_Change},
-        {"hscBlue", Event::Change, &frmMain::hscBlue_Change},
-        {"hscTRed", Event::Change, &frmMain::hscTRed_Change},
-        {"hscTGreen", Event::Change, &frmMain::hscTGreen_Change},
-        {"hscTBlue", Event::Change, &frmMain::hscTBlue_Change},
-        {"btnRedraw", Event::Click, &frmMain::btnRedraw_Click},
-        {"btnCancel", Event::Click, &frmMain::btnCancel_Click},
-        {"btnUndo", Event::Click, &frmMain::btnUndo_Click},
-        {"btnCPBack", Event::Click, &frmMain::btnCPBack_Click},
-        {"btnCPText", Event::Click, &frmMain::btnCPText_Click},
-        {"chkNow", Event::Click, &frmMain::chkNow_Click},
-        {"mnuNow", Event::Click, &frmMain::mnuNow_Click},
-        {"chkAlways", Event::Click, &frmMain::chkAlways_Click},
-        {"mnuAlways", Event::Click, &frmMain::mnuAlways_Click},
-        {"frmMain", Event::LostFocus, &frmMain::Form_LostFocus},
-        {"btnEnd", Event::Click, &frmMain::btnEnd_Click},
-        {"mnuExit", Event::Click, &frmMain::mnuExit_Click},
-    }};
-    for (const Route& route : routes) {
-        if (route.control == control && route.event == event) {
-            (this->*route.handler)();
-            return;
-        }
+void frmMain::sliderChanged(Slider slider) {
+    hsc_Change(slider);
+}
+
+void frmMain::buttonClicked(Button button) {
+    switch (button) {
+    case Button::btnRedraw:
+        return btnRedraw_Click();
+    case Button::btnCancel:
+        return btnCancel_Click();
+    case Button::btnUndo:
+        return btnUndo_Click();
+    case Button::btnCPBack:
+        return btnCPBack_Click();
+    case Button::btnCPText:
+        return btnCPText_Click();
+    case Button::btnEnd:
+        return btnEnd_Click();
     }
 }
 
-void frmMain::hscRed_Change() {
-    sliderChanged(Component::Red);
-}
-void frmMain::hscGreen_Change() {
-    sliderChanged(Component::Green);
-}
-void frmMain::hscBlue_Change() {
-    sliderChanged(Component::Blue);
-}
-void frmMain::hscTRed_Change() {
-    sliderChanged(Component::TRed);
-}
-void frmMain::hscTGreen_Change() {
-    sliderChanged(Component::TGreen);
-}
-void frmMain::hscTBlue_Change() {
-    sliderChanged(Component::TBlue);
+void frmMain::checkBoxClicked(CheckBox checkBox) {
+    switch (checkBox) {
+    case CheckBox::chkNow:
+        return chkNow_Click();
+    case CheckBox::chkAlways:
+        return chkAlways_Click();
+    }
 }
 
-void frmMain::sliderChanged(Component which) {
-    const ComponentControls& controls = controlsOf(which);
-    m_model.setComponent(which, m_port.sliderValue(controls.slider));
-    m_port.setLabelText(controls.label, component(m_model.working(), which));
-    Redraw();
+void frmMain::menuItemChosen(MenuItem item) {
+    switch (item) {
+    case MenuItem::mnuNow:
+        return mnuNow_Click();
+    case MenuItem::mnuAlways:
+        return mnuAlways_Click();
+    case MenuItem::mnuExit:
+        return mnuExit_Click();
+    case MenuItem::mnuLine:
+        // A separator cannot be chosen.
+        return;
+    }
 }
 
-void frmMain::Redraw() {
-    if (m_port.menuMark("mnuNow") == CheckState::Unchecked) {
+void frmMain::windowLostFocus() {
+    Form_LostFocus();
+}
+
+void frmMain::hsc_Change(Slider slider) {
+    const ComponentControls& controls = controlsOf(slider);
+    m_model.setComponent(controls.component, m_port.sliderValue(slider));
+    m_port.setLabelText(controls.label, component(m_model.working(), controls.component));
+    applyInImmediateMode();
+}
+
+void frmMain::applyInImmediateMode() {
+    if (m_port.menuMark(MenuItem::mnuNow) == CheckState::Unchecked) {
         return;
     }
     btnRedraw_Click();
@@ -123,20 +127,20 @@ void frmMain::btnRedraw_Click() {
         return;
     }
     showPreview();
-    m_port.setLabelText("lblBackCode", m_model.working().BackCode);
-    m_port.setLabelText("lblTextCode", m_model.working().TextCode);
+    m_port.setLabelText(Label::lblBackCode, m_model.working().BackCode);
+    m_port.setLabelText(Label::lblTextCode, m_model.working().TextCode);
 }
 
 void frmMain::btnCancel_Click() {
     m_model.revert();
     showWorkingTexts();
-    rFresh();
+    moveSlidersOntoLabels();
 }
 
 // Moves each slider onto its value label. A slider that moves runs its change handler inside
 // the set, which writes the same text back and leaves the preview alone unless immediate mode
 // is on.
-void frmMain::rFresh() {
+void frmMain::moveSlidersOntoLabels() {
     for (const Component which : allComponents) {
         const ComponentControls& controls = controlsOf(which);
         m_port.setSliderValue(controls.slider, componentValue(m_port.labelText(controls.label)));
@@ -145,43 +149,43 @@ void frmMain::rFresh() {
 
 // The sliders stay where they are: each one disagrees with its label until it next moves.
 void frmMain::btnUndo_Click() {
-    m_model.previous();
+    m_model.stepBack();
     showWorkingTexts();
     showPreview();
 }
 
 void frmMain::btnCPBack_Click() {
-    m_port.setClipboardText(m_port.labelText("lblBackCode"));
+    m_port.setClipboardText(m_port.labelText(Label::lblBackCode));
 }
 
 void frmMain::btnCPText_Click() {
-    m_port.setClipboardText(m_port.labelText("lblTextCode"));
+    m_port.setClipboardText(m_port.labelText(Label::lblTextCode));
 }
 
 void frmMain::chkNow_Click() {
-    const CheckState immediateMode = m_port.checkBoxState("chkNow");
-    m_port.setMenuMark("mnuNow", immediateMode);
+    const CheckState immediateMode = m_port.checkBoxState(CheckBox::chkNow);
+    m_port.setMenuMark(MenuItem::mnuNow, immediateMode);
     switchApplyButtons(immediateMode, applyButtons);
 }
 
 void frmMain::mnuNow_Click() {
-    m_port.setMenuMark("mnuNow", flipped(m_port.menuMark("mnuNow")));
-    const CheckState immediateMode = m_port.menuMark("mnuNow");
-    m_port.setCheckBoxState("chkNow", immediateMode);
+    m_port.setMenuMark(MenuItem::mnuNow, flipped(m_port.menuMark(MenuItem::mnuNow)));
+    const CheckState immediateMode = m_port.menuMark(MenuItem::mnuNow);
+    m_port.setCheckBoxState(CheckBox::chkNow, immediateMode);
     switchApplyButtons(immediateMode, menuApplyButtons);
 }
 
 void frmMain::chkAlways_Click() {
-    m_port.setMenuMark("mnuAlways", m_port.checkBoxState("chkAlways"));
+    m_port.setMenuMark(MenuItem::mnuAlways, m_port.checkBoxState(CheckBox::chkAlways));
 }
 
 void frmMain::mnuAlways_Click() {
-    m_port.setMenuMark("mnuAlways", flipped(m_port.menuMark("mnuAlways")));
-    m_port.setCheckBoxState("chkAlways", m_port.menuMark("mnuAlways"));
+    m_port.setMenuMark(MenuItem::mnuAlways, flipped(m_port.menuMark(MenuItem::mnuAlways)));
+    m_port.setCheckBoxState(CheckBox::chkAlways, m_port.menuMark(MenuItem::mnuAlways));
 }
 
 void frmMain::Form_LostFocus() {
-    if (m_port.menuMark("mnuAlways") == CheckState::Checked) {
+    if (m_port.menuMark(MenuItem::mnuAlways) == CheckState::Checked) {
         m_port.bringToFront();
     }
 }
@@ -194,11 +198,10 @@ void frmMain::mnuExit_Click() {
     m_port.endProgram();
 }
 
-void frmMain::switchApplyButtons(CheckState immediateMode,
-                                 std::span<const std::string_view> buttons) {
+void frmMain::switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons) {
     const Availability availability =
         immediateMode == CheckState::Checked ? Availability::Disabled : Availability::Enabled;
-    for (const std::string_view button : buttons) {
+    for (const Button button : buttons) {
         m_port.setButtonAvailability(button, availability);
     }
 }
@@ -211,13 +214,13 @@ void frmMain::showTexts(const ColourTexts& texts) {
     for (const Component which : allComponents) {
         m_port.setLabelText(controlsOf(which).label, component(texts, which));
     }
-    m_port.setLabelText("lblBackCode", texts.BackCode);
-    m_port.setLabelText("lblTextCode", texts.TextCode);
+    m_port.setLabelText(Label::lblBackCode, texts.BackCode);
+    m_port.setLabelText(Label::lblTextCode, texts.TextCode);
 }
 
 void frmMain::showPreview() {
-    m_port.setLabelBackColour("lblBack", m_model.backColour());
-    m_port.setLabelTextColour("lblString", m_model.textColour());
+    m_port.setLabelBackColour(Label::lblBack, m_model.backColour());
+    m_port.setLabelTextColour(Label::lblString, m_model.textColour());
     showContrast();
 }
 
@@ -225,8 +228,8 @@ void frmMain::showPreview() {
 // the same.
 void frmMain::showContrast() {
     const std::string contrast = describeContrast(m_model.backColour(), m_model.textColour());
-    m_port.setDescription("lblBack", contrast);
-    m_port.setDescription("lblString", contrast);
+    m_port.setDescription(Label::lblBack, contrast);
+    m_port.setDescription(Label::lblString, contrast);
 }
 
 } // namespace sorvane

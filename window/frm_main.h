@@ -4,11 +4,10 @@
 // Each handler changes the colour model, then shows the result through the port. The window
 // keeps no colour state of its own beyond what its controls show.
 
-#include "colour_model.h"
-#include "window_port.h"
+#include "model/colour_model.h"
+#include "window/window_port.h"
 
 #include <span>
-#include <string_view>
 
 namespace sorvane {
 
@@ -20,18 +19,18 @@ public:
     /// Runs once, after the controls exist and before the window is first shown.
     void Form_Load();
 
-    /// Runs the handler of the control's notification; unknown pairs are ignored.
-    void notify(std::string_view control, Event event) override;
+    // Each notification runs the handler of its control.
+    void sliderChanged(Slider slider) override;
+    void buttonClicked(Button button) override;
+    void checkBoxClicked(CheckBox checkBox) override;
+    void menuItemChosen(MenuItem item) override;
+    void windowLostFocus() override;
 
     [[nodiscard]] const ColourModel& model() const noexcept { return m_model; }
 
 private:
-    void hscRed_Change();
-    void hscGreen_Change();
-    void hscBlue_Change();
-    void hscTRed_Change();
-    void hscTGreen_Change();
-    void hscTBlue_Change();
+    /// The change of every slider: one handler, told which slider moved.
+    void hsc_Change(Slider slider);
     void btnRedraw_Click();
     void btnCancel_Click();
     void btnUndo_Click();
@@ -45,15 +44,14 @@ private:
     void btnEnd_Click();
     void mnuExit_Click();
 
-    void Redraw();
-    void rFresh();
+    void applyInImmediateMode();
+    void moveSlidersOntoLabels();
 
-    void sliderChanged(Component which);
     void showWorkingTexts();
     void showTexts(const ColourTexts& texts);
     void showPreview();
     void showContrast();
-    void switchApplyButtons(CheckState immediateMode, std::span<const std::string_view> buttons);
+    void switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons);
 
     WindowPort& m_port;
     ColourModel m_model;

@@ -2,10 +2,10 @@
 // through the real Qt window on the offscreen platform, from the key to the repainted window.
 // Holding an arrow key must never fall behind the key repeat.
 
-#include "colour_model.h"
-#include "frm_main.h"
-#include "label_font.h"
-#include "qt_window.h"
+#include "model/colour_model.h"
+#include "toolkit/label_font.h"
+#include "toolkit/qt_window.h"
+#include "window/frm_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,9 +34,9 @@ void sliderStepInImmediateMode(benchmark::State& state) {
     port.attach(form);
     form.Form_Load();
     port.show();
-    auto* immediate = port.widget().findChild<QCheckBox*>(QStringLiteral("chkNow"));
+    QCheckBox* immediate = port.widgets().checkBoxes[CheckBox::chkNow];
     immediate->setChecked(true);
-    auto* slider = port.widget().findChild<QScrollBar*>(QStringLiteral("hscRed"));
+    QScrollBar* slider = port.widgets().sliders[Slider::hscRed];
     QApplication::processEvents();
 
     bool up = true;

@@ -6,10 +6,10 @@
 //   SORVANE_SEED=<seed> SORVANE_STEPS=<steps> build/release/tests/app/random_use_test
 // and add SORVANE_TRACE=1 to see every step on the way.
 
-#include "control_table.h"
-#include "frm_main.h"
-#include "qt_window.h"
-#include "slider_parts.h"
+#include "tests/toolkit/slider_parts.h"
+#include "toolkit/qt_window.h"
+#include "window/control_table.h"
+#include "window/frm_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +24,10 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 constexpr std::array<const char*, 6> sliderNames{"hscRed",  "hscGreen",  "hscBlue",
@@ -261,7 +263,10 @@ void RandomUseTest::pressEnter() {
 void RandomUseTest::pressTab() {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus != nullptr);
-    const auto order = tabOrder();
+    std::vector<std::string_view> order;
+    for (const Control& control : tabOrder()) {
+        order.push_back(rowOf(control).name);
+    }
     const std::string current = focus->objectName().toStdString();
     const auto at =
         static_cast<std::size_t>(std::find(order.begin(), order.end(), current) - order.begin());
@@ -420,7 +425,7 @@ void RandomUseTest::playsRandomUse() {
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test
 
-QTEST_MAIN(sorvane::RandomUseTest)
+QTEST_MAIN(sorvane::test::RandomUseTest)
 #include "random_use_test.moc"

@@ -1,8 +1,8 @@
-#include "colour_model.h"
+#include "model/colour_model.h"
 
 #include <gtest/gtest.h>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 class ColourModelTest : public testing::Test {
@@ -26,12 +26,12 @@ protected:
 
 TEST_F(ColourModelTest, StartsWithBlackBackgroundAndWhiteText) {
     EXPECT_EQ(model.working(), initialTexts());
-    EXPECT_EQ(model.tmp(), initialTexts());
-    EXPECT_EQ(model.und(), initialTexts());
+    EXPECT_EQ(model.applied(), initialTexts());
+    EXPECT_EQ(model.previous(), initialTexts());
     EXPECT_EQ(model.backColour(), 0x000000U);
     EXPECT_EQ(model.textColour(), 0xFFFFFFU);
 
-    model.previous();
+    model.stepBack();
     EXPECT_EQ(model.working(), initialTexts());
     EXPECT_EQ(model.backColour(), 0x000000U);
 }
@@ -41,7 +41,7 @@ TEST_F(ColourModelTest, SetComponentTouchesOnlyItsWorkingText) {
     ColourTexts expected = initialTexts();
     expected.TGreen = "18";
     EXPECT_EQ(model.working(), expected);
-    EXPECT_EQ(model.tmp(), initialTexts());
+    EXPECT_EQ(model.applied(), initialTexts());
     EXPECT_EQ(model.textColour(), 0xFFFFFFU);
 }
 
@@ -52,8 +52,8 @@ TEST_F(ColourModelTest, ApplyWritesCodesPaintsPreviewAndPushesHistory) {
 
     EXPECT_EQ(model.working().BackCode, "#123456");
     EXPECT_EQ(model.working().TextCode, "#FFFF0F");
-    EXPECT_EQ(model.tmp(), model.working());
-    EXPECT_EQ(model.und(), initialTexts());
+    EXPECT_EQ(model.applied(), model.working());
+    EXPECT_EQ(model.previous(), initialTexts());
     EXPECT_EQ(model.backColour(), 0x563412U);
     EXPECT_EQ(model.textColour(), 0x0FFFFFU);
 }
@@ -61,15 +61,15 @@ TEST_F(ColourModelTest, ApplyWritesCodesPaintsPreviewAndPushesHistory) {
 TEST_F(ColourModelTest, ApplyTwiceWithoutChangeMakesAllThreeEqual) {
     applied(1, 2, 3);
     EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
-    EXPECT_EQ(model.tmp(), model.working());
-    EXPECT_EQ(model.und(), model.working());
+    EXPECT_EQ(model.applied(), model.working());
+    EXPECT_EQ(model.previous(), model.working());
 }
 
 TEST_F(ColourModelTest, RangeWarningStillCompletesTheApply) {
     model.setComponent(Component::Red, 300);
     EXPECT_EQ(model.apply(), ApplyOutcome::AppliedAfterRangeWarning);
     EXPECT_EQ(model.working().BackCode, "#FF0000");
-    EXPECT_EQ(model.tmp(), model.working());
+    EXPECT_EQ(model.applied(), model.working());
     EXPECT_EQ(model.backColour(), 0x0000FFU);
 }
 
@@ -80,8 +80,8 @@ TEST_F(ColourModelTest, RevertRestoresAppliedTextsAndLeavesPreviewAndHistory) {
 
     model.revert();
     EXPECT_EQ(model.working(), first);
-    EXPECT_EQ(model.tmp(), first);
-    EXPECT_EQ(model.und(), initialTexts());
+    EXPECT_EQ(model.applied(), first);
+    EXPECT_EQ(model.previous(), initialTexts());
     EXPECT_EQ(model.backColour(), 0x1E140AU);
 }
 
@@ -89,16 +89,16 @@ TEST_F(ColourModelTest, PreviousAlternatesBetweenTheLastTwoApplies) {
     const ColourTexts a = applied(50, 60, 0);
     const ColourTexts b = applied(70, 80, 0);
 
-    model.previous();
+    model.stepBack();
     EXPECT_EQ(model.working(), a);
-    EXPECT_EQ(model.tmp(), a);
-    EXPECT_EQ(model.und(), b);
+    EXPECT_EQ(model.applied(), a);
+    EXPECT_EQ(model.previous(), b);
     EXPECT_EQ(model.backColour(), 0x003C32U);
 
-    model.previous();
+    model.stepBack();
     EXPECT_EQ(model.working(), b);
-    EXPECT_EQ(model.tmp(), b);
-    EXPECT_EQ(model.und(), a);
+    EXPECT_EQ(model.applied(), b);
+    EXPECT_EQ(model.previous(), a);
     EXPECT_EQ(model.backColour(), 0x005046U);
 }
 
@@ -106,37 +106,31 @@ TEST_F(ColourModelTest, HistoryKeepsOnlyOneStep) {
     applied(1, 0, 0);
     const ColourTexts second = applied(2, 0, 0);
     const ColourTexts third = applied(3, 0, 0);
-    model.previous();
-    model.previous();
-    model.previous();
+    model.stepBack();
+    model.stepBack();
+    model.stepBack();
     EXPECT_EQ(model.working(), second);
-    EXPECT_EQ(model.und(), third);
+    EXPECT_EQ(model.previous(), third);
 }
 
 TEST_F(ColourModelTest, PreviousTwiceLosesTheUnappliedChange) {
     const ColourTexts a = applied(5, 6, 7);
     set(200, 201, 202);
-    model.previous();
-    model.previous();
+    model.stepBack();
+    model.stepBack();
     EXPECT_EQ(model.working(), a);
 }
 
 TEST_F(ColourModelTest, ApplyAfterPreviousLeavesNothingToStepBackTo) {
     applied(5, 0, 0);
     const ColourTexts b = applied(6, 0, 0);
-    model.previous();
+    model.stepBack();
     EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
-    EXPECT_EQ(model.und(), model.tmp());
-    model.previous();
+    EXPECT_EQ(model.previous(), model.applied());
+    model.stepBack();
     EXPECT_NE(model.working(), b);
-    EXPECT_EQ(model.working(), model.tmp());
-}
-
-TEST(ApplyMessages, BelongToTheirOutcomes) {
-    EXPECT_EQ(messageFor(ApplyOutcome::StoppedNotANumber), "数値を入力してください");
-    EXPECT_EQ(messageFor(ApplyOutcome::AppliedAfterRangeWarning), "数値が範囲内にありません");
-    EXPECT_TRUE(messageFor(ApplyOutcome::Applied).empty());
+    EXPECT_EQ(model.working(), model.applied());
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

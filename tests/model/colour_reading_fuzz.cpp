@@ -2,8 +2,8 @@
 // colour it accepts must fit the preview's 24 bits and come back unchanged when the window
 // writes it as its "#RRGGBB" code and that code is read again.
 
-#include "colour_reading.h"
-#include "colour_rules.h"
+#include "model/colour_reading.h"
+#include "model/colour_rules.h"
 
 #include <cstddef>
 #include <cstdint>

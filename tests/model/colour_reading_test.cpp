@@ -1,5 +1,5 @@
-#include "colour_reading.h"
-#include "row_name.h"
+#include "model/colour_reading.h"
+#include "tests/row_name.h"
 
 #include <array>
 #include <cstdio>
@@ -23,6 +23,9 @@ void PrintTo(const ColourReading& reading, std::ostream* out) {
          << static_cast<int>(reading.reason);
 }
 
+} // namespace sorvane
+
+namespace sorvane::test {
 namespace {
 
 /// A colour written as CSS writes it, 0xRRGGBB, so that the rows read like the texts they hold.
@@ -243,4 +246,4 @@ TEST(ReadColours, ShortCodeRepeatsEachDigit) {
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

@@ -2,8 +2,8 @@
 // at '|' so that the check sees mixes of good and bad components; every result must keep the
 // promises the rest of the program builds on.
 
-#include "colour_rules.h"
-#include "number_text.h"
+#include "model/colour_rules.h"
+#include "model/number_text.h"
 
 #include <array>
 #include <cmath>
@@ -41,10 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input{reinterpret_cast<const char*>(data), size};
     const auto texts = splitIntoSix(input);
 
+    // The check of all six agrees with reading each on its own: any text that is no number
+    // decides, whatever the ranges of the others.
     const auto check = sorvane::checkComponents(texts);
-    require(check == sorvane::ComponentCheck::NotANumber ||
-            check == sorvane::ComponentCheck::OutOfRange ||
-            check == sorvane::ComponentCheck::InRange);
+    bool anyNotANumber = false;
+    bool anyOutOfRange = false;
+    for (const auto text : texts) {
+        const auto number = sorvane::readNumber(text);
+        anyNotANumber = anyNotANumber || !number;
+        anyOutOfRange = anyOutOfRange || (number && (*number < 0.0 || *number > 255.0));
+    }
+    require(check == (anyNotANumber   ? sorvane::ComponentCheck::NotANumber
+                      : anyOutOfRange ? sorvane::ComponentCheck::OutOfRange
+                                      : sorvane::ComponentCheck::InRange));
 
     require(sorvane::composeColour(texts[0], texts[1], texts[2]) <= 0xFFFFFFU);
     const auto code = sorvane::codeText(sorvane::hexPart(texts[3]), sorvane::hexPart(texts[4]),

@@ -1,12 +1,12 @@
-#include "colour_rules.h"
-#include "row_name.h"
+#include "model/colour_rules.h"
+#include "tests/row_name.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 // Every component the window can produce, checked against an independent formatting.
@@ -117,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

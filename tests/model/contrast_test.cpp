@@ -1,10 +1,9 @@
-#include "contrast.h"
-#include "row_name.h"
+#include "model/contrast.h"
+#include "tests/row_name.h"
 
 #include <gtest/gtest.h>
-#include <string>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 constexpr auto pass = Verdict::Passes;
@@ -59,13 +58,5 @@ TEST(Contrast, VerdictsUseTheExactRatioAtTheThresholds) {
     EXPECT_EQ(judgeContrast(2.9999), (ContrastVerdicts{fail, fail, fail, fail}));
 }
 
-TEST(Contrast, DescriptionGivesRatioWithTwoDecimalsAndTheVerdicts) {
-    EXPECT_EQ(describeContrast(0x000000, 0xFFFFFF),
-              "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格");
-    EXPECT_EQ(describeContrast(0xFFFFFF, 0x777777),
-              "コントラスト比 4.48:1 通常の文字 AA 不合格・AAA 不合格、大きな文字 AA 合格・AAA "
-              "不合格");
-}
-
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

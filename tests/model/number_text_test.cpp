@@ -1,12 +1,12 @@
-#include "number_text.h"
-#include "row_name.h"
+#include "model/number_text.h"
+#include "tests/row_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 struct Spelling {
@@ -49,4 +49,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

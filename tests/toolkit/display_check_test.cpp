@@ -1,6 +1,6 @@
 // When the program has a display to open its window on.
 
-#include "display_check.h"
+#include "toolkit/display_check.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 // The signals a desktop sends to end a program close the window through the event loop, as
 // its close button does, instead of killing the process.
 
-#include "termination_signals.h"
+#include "toolkit/termination_signals.h"
 
 #include <QTest>
 #include <QWidget>

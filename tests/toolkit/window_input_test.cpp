@@ -1,10 +1,10 @@
 // The shown window under the keyboard and the mouse: the tab order, the default button, and
 // the sliders' keys, clicks and drags.
 
-#include "control_table.h"
-#include "label_font.h"
-#include "slider_parts.h"
-#include "window_fixture.h"
+#include "tests/toolkit/slider_parts.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/label_font.h"
+#include "window/control_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,12 +38,13 @@ private slots:
     void tabVisitsControlsInOrder() {
         QFETCH(bool, alwaysEnabled);
         WindowFixture window;
-        window.control<QCheckBox>("chkAlways").setEnabled(alwaysEnabled);
+        window.widget(CheckBox::chkAlways).setEnabled(alwaysEnabled);
         QVERIFY(window.showActive());
 
         QStringList expected;
-        for (const std::string_view name : tabOrder()) {
-            if (window.control<QWidget>(name).isEnabled()) {
+        for (const Control& control : tabOrder()) {
+            const std::string_view name = rowOf(control).name;
+            if (window.named<QWidget>(name).isEnabled()) {
                 expected << toQString(name);
             }
         }
@@ -84,7 +85,7 @@ private slots:
         QFETCH(QStringList, expected);
         WindowFixture window;
         QVERIFY(window.showActive());
-        auto& control = window.control<QWidget>(target.toStdString());
+        auto& control = window.named<QWidget>(target.toStdString());
         if (!enabled) {
             control.setEnabled(false);
         }
@@ -124,16 +125,16 @@ private slots:
         QFETCH(QStringList, expected);
         WindowFixture window;
         QVERIFY(window.showActive());
-        window.port.setButtonAvailability("btnRedraw", defaultEnabled ? Availability::Enabled
-                                                                      : Availability::Disabled);
-        auto& target = window.control<QWidget>(focus.toStdString());
+        window.port.setButtonAvailability(
+            Button::btnRedraw, defaultEnabled ? Availability::Enabled : Availability::Disabled);
+        auto& target = window.named<QWidget>(focus.toStdString());
         target.setFocus();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &target; }));
 
         QTest::keyClick(&target, static_cast<Qt::Key>(key));
         QCOMPARE(window.events.seen(), expected);
         QVERIFY(window.port.widget().isVisible());
-        QCOMPARE(window.port.checkBoxState("chkNow"), CheckState::Unchecked);
+        QCOMPARE(window.port.checkBoxState(CheckBox::chkNow), CheckState::Unchecked);
     }
 
     void sliderKeys_data() {
@@ -159,14 +160,14 @@ private slots:
         QFETCH(int, expected);
         WindowFixture window;
         QVERIFY(window.showActive());
-        window.port.setSliderValue("hscGreen", start);
-        auto& slider = window.control<QScrollBar>("hscGreen");
+        window.port.setSliderValue(Slider::hscGreen, start);
+        auto& slider = window.widget(Slider::hscGreen);
         slider.setFocus();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &slider; }));
         window.events.clear();
 
         QTest::keyClick(&slider, static_cast<Qt::Key>(key));
-        QCOMPARE(window.port.sliderValue("hscGreen"), expected);
+        QCOMPARE(window.port.sliderValue(Slider::hscGreen), expected);
         QCOMPARE(window.events.seen(),
                  expected == start ? QStringList() : QStringList{"hscGreen Change"});
     }
@@ -185,12 +186,12 @@ private slots:
         QFETCH(int, expected);
         WindowFixture window;
         QVERIFY(window.showActive());
-        auto& slider = window.control<QScrollBar>("hscBlue");
+        auto& slider = window.widget(Slider::hscBlue);
         if (slider.style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition, nullptr,
                                       &slider) != 0) {
             QSKIP("this style moves the thumb to a track click instead of paging");
         }
-        window.port.setSliderValue("hscBlue", 100);
+        window.port.setSliderValue(Slider::hscBlue, 100);
         window.events.clear();
 
         const QRect target = partOf(slider, static_cast<QStyle::SubControl>(part));
@@ -206,7 +207,7 @@ private slots:
     void sliderDragNotifiesOnRelease() {
         WindowFixture window;
         QVERIFY(window.showActive());
-        auto& slider = window.control<QScrollBar>("hscRed");
+        auto& slider = window.widget(Slider::hscRed);
         const QPoint grip = partOf(slider, QStyle::SC_ScrollBarSlider).center();
 
         QTest::mousePress(&slider, Qt::LeftButton, {}, grip);
@@ -219,8 +220,8 @@ private slots:
 
         QTest::mouseRelease(&slider, Qt::LeftButton, {}, grip + QPoint(40, 0));
         QCOMPARE(window.events.seen(), QStringList{"hscRed Change"});
-        QCOMPARE(window.port.sliderValue("hscRed"), slider.sliderPosition());
-        QVERIFY(window.port.sliderValue("hscRed") > 0);
+        QCOMPARE(window.port.sliderValue(Slider::hscRed), slider.sliderPosition());
+        QVERIFY(window.port.sliderValue(Slider::hscRed) > 0);
     }
 };
 

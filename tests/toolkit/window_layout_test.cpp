@@ -1,15 +1,17 @@
 // The built window against the control table: every control's kind, box, caption, font,
 // colours and initial state, the menu, and the window's own size and frame.
 
-#include "control_table.h"
-#include "label_font.h"
-#include "window_fixture.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/label_font.h"
+#include "window/control_table.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,8 +20,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <variant>
 
 namespace sorvane::test {
 namespace {
@@ -36,7 +41,7 @@ QColor expectedColour(ColourValue colour) {
                            static_cast<int>((colour >> 16U) & 0xFFU));
 }
 
-void checkLabel(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, Label /*kind*/, QWidget& widget) {
     auto* label = qobject_cast<QLabel*>(&widget);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), toQString(entry.caption));
@@ -59,7 +64,7 @@ void checkLabel(const ControlSpec& entry, QWidget& widget) {
     }
 }
 
-void checkSlider(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, Slider /*kind*/, QWidget& widget) {
     auto* slider = qobject_cast<QScrollBar*>(&widget);
     QVERIFY(slider != nullptr);
     QCOMPARE(slider->orientation(), Qt::Horizontal);
@@ -73,7 +78,7 @@ void checkSlider(const ControlSpec& entry, QWidget& widget) {
     QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
 }
 
-void checkButton(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, Button /*kind*/, QWidget& widget) {
     auto* button = qobject_cast<QPushButton*>(&widget);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), toQString(entry.caption));
@@ -95,12 +100,52 @@ void checkButton(const ControlSpec& entry, QWidget& widget) {
                                                        .arg(contents.height())));
 }
 
-void checkCheckBox(const ControlSpec& entry, QWidget& widget) {
+void check(const ControlSpec& entry, CheckBox /*kind*/, QWidget& widget) {
     auto* checkBox = qobject_cast<QCheckBox*>(&widget);
     QVERIFY(checkBox != nullptr);
     QCOMPARE(checkBox->text(), toQString(entry.caption));
     QCOMPARE(checkBox->isChecked(), entry.checkState == CheckState::Checked);
     QVERIFY(!checkBox->isTristate());
+}
+
+// The first and last columns where the label draws anything other than its background, the
+// colour most of its box has; -1 for both where it draws nothing.
+std::pair<int, int> inkColumns(QLabel& label) {
+    const QImage image = label.grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const QRgb background =
+        std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// One row of test data, named after its control, for each row of the control table that takes
+// says to test; the data is the row's index in the table.
+template <typename Filter> void addControlRows(Filter takes) {
+    QTest::addColumn<int>("index");
+    const auto rows = controls();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (takes(rows[index])) {
+            QTest::addRow("%s", std::string(rows[index].name).c_str()) << static_cast<int>(index);
+        }
+    }
 }
 
 } // namespace
@@ -112,19 +157,14 @@ private slots:
     void initTestCase() { registerLabelFontSubstitutes(); }
 
     void controlMatchesTable_data() {
-        QTest::addColumn<int>("index");
-        const auto entries = controls();
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            QTest::addRow("%s", std::string(entries[index].name).c_str())
-                << static_cast<int>(index);
-        }
+        addControlRows([](const ControlSpec& /*row*/) { return true; });
     }
 
     void controlMatchesTable() {
         QFETCH(int, index);
         const ControlSpec& entry = controls()[static_cast<std::size_t>(index)];
         WindowFixture window;
-        auto& widget = window.control<QWidget>(entry.name);
+        auto& widget = window.named<QWidget>(entry.name);
 
         QCOMPARE(widget.parentWidget(), window.port.widget().centralWidget());
         QCOMPARE(widget.geometry(), pixelBox(entry.box));
@@ -137,27 +177,41 @@ private slots:
                  toQString(entry.accessibleName.empty() ? entry.caption : entry.accessibleName));
         QCOMPARE(accessible->text(QAccessible::Description),
                  toQString(entry.accessibleDescription));
-        if (!entry.labelFor.empty()) {
+        if (entry.labelFor) {
             const auto* label = qobject_cast<QLabel*>(&widget);
             QVERIFY(label != nullptr);
             const QWidget* buddy = label->buddy();
             QVERIFY(buddy != nullptr);
-            QCOMPARE(buddy->objectName(), toQString(entry.labelFor));
+            QCOMPARE(buddy->objectName(), toQString(rowOf(*entry.labelFor).name));
         }
 
-        switch (entry.kind) {
-        case ControlKind::Label:
-            checkLabel(entry, widget);
-            break;
-        case ControlKind::Slider:
-            checkSlider(entry, widget);
-            break;
-        case ControlKind::Button:
-            checkButton(entry, widget);
-            break;
-        case ControlKind::CheckBox:
-            checkCheckBox(entry, widget);
-            break;
+        std::visit([&entry, &widget](auto id) { check(entry, id, widget); }, entry.id);
+    }
+
+    void labelDrawsItsTextOnItsSide_data() {
+        addControlRows(
+            [](const ControlSpec& row) { return std::holds_alternative<Label>(row.id); });
+    }
+
+    // As drawn, not as set: the labels paint their text themselves, and a value label drawn
+    // against its left edge would pass a look at its alignment property.
+    void labelDrawsItsTextOnItsSide() {
+        QFETCH(int, index);
+        const ControlSpec& row = controls()[static_cast<std::size_t>(index)];
+        WindowFixture window;
+        QLabel& label = window.widget(std::get<Label>(row.id));
+        const auto [first, last] = inkColumns(label);
+        QVERIFY2(first >= 0, "the label draws no text");
+        const int leftGap = first;
+        const int rightGap = label.width() - 1 - last;
+        // Glyphs keep a pixel or two of their own space beside their ink.
+        constexpr int bearing = 3;
+        const QString gaps =
+            QStringLiteral("gap left %1 px, right %2 px").arg(leftGap).arg(rightGap);
+        if (row.alignment == Alignment::Right) {
+            QVERIFY2(rightGap <= bearing && rightGap < leftGap, qPrintable(gaps));
+        } else {
+            QVERIFY2(leftGap <= bearing && leftGap < rightGap, qPrintable(gaps));
         }
     }
 
@@ -225,15 +279,15 @@ private slots:
     // a Latin one that leaves the Japanese to whichever font has the glyphs.
     void labelFontIsJapanese() {
         WindowFixture window;
-        const QString family = QFontInfo(window.control<QLabel>("Label(0)").font()).family();
+        const QString family = QFontInfo(window.named<QLabel>("Label(0)").font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
                  qPrintable(family + QStringLiteral(" is no Japanese font")));
     }
 
     void sampleTextLiesAbovePanel() {
         WindowFixture window;
-        auto& panel = window.control<QLabel>("lblBack");
-        auto& sample = window.control<QLabel>("lblString");
+        auto& panel = window.widget(Label::lblBack);
+        auto& sample = window.widget(Label::lblString);
         const QRect both = panel.geometry().intersected(sample.geometry());
         QVERIFY(!both.isEmpty());
         QCOMPARE(window.port.widget().centralWidget()->childAt(both.center()), &sample);

@@ -2,11 +2,12 @@
 // check marks with the window's real behaviour, label texts and colours, the clipboard, the
 // message box and the end of the program.
 
-#include "colour_model.h"
-#include "control_table.h"
-#include "frm_main.h"
-#include "label_font.h"
-#include "window_fixture.h"
+#include "tests/toolkit/window_fixture.h"
+#include "tests/window/port_contract.h"
+#include "toolkit/label_font.h"
+#include "window/control_table.h"
+#include "window/frm_main.h"
+#include "window/wording.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,25 +26,6 @@
 namespace sorvane::test {
 namespace {
 
-/// Notes, for each notification, what the port reads back at that moment: a handler runs
-/// while the change it reports is already in place.
-class ProbeEvents final : public WindowEvents {
-public:
-    explicit ProbeEvents(std::function<QString()> look)
-        : m_look(std::move(look)) {}
-
-    void notify(std::string_view control, Event event) override {
-        m_seen << toQString(control) + QLatin1Char(' ') + eventName(event) + QLatin1Char(' ') +
-                      m_look();
-    }
-
-    [[nodiscard]] const QStringList& seen() const noexcept { return m_seen; }
-
-private:
-    std::function<QString()> m_look;
-    QStringList m_seen;
-};
-
 QString stateName(CheckState state) {
     return state == CheckState::Checked ? QStringLiteral("Checked") : QStringLiteral("Unchecked");
 }
@@ -59,9 +41,7 @@ struct BehavingWindow {
         form.Form_Load();
     }
 
-    template <typename Control> [[nodiscard]] Control& control(std::string_view name) {
-        return test::control<Control>(port, name);
-    }
+    template <typename Id> [[nodiscard]] auto& widget(Id id) const { return widgetOf(port, id); }
 };
 
 } // namespace
@@ -76,7 +56,7 @@ private slots:
     // user sees one flip per choice, and choosing twice returns everything to the start.
     void menuChoiceFlipsItsMarkOnce() {
         BehavingWindow window;
-        auto& immediate = window.control<QAction>("mnuNow");
+        auto& immediate = window.widget(MenuItem::mnuNow);
         struct Round {
             CheckState mark;
             bool applyButtonsEnabled;
@@ -86,75 +66,34 @@ private slots:
             window.events.clear();
             immediate.trigger();
             QCOMPARE(window.events.seen().front(), QStringLiteral("mnuNow Click"));
-            QCOMPARE(stateName(window.port.menuMark("mnuNow")), stateName(round.mark));
-            QCOMPARE(stateName(window.port.checkBoxState("chkNow")), stateName(round.mark));
-            for (const char* button : {"btnRedraw", "btnCancel", "btnUndo"}) {
-                QCOMPARE(window.control<QPushButton>(button).isEnabled(),
-                         round.applyButtonsEnabled);
+            QCOMPARE(stateName(window.port.menuMark(MenuItem::mnuNow)), stateName(round.mark));
+            QCOMPARE(stateName(window.port.checkBoxState(CheckBox::chkNow)), stateName(round.mark));
+            for (const Button button : {Button::btnRedraw, Button::btnCancel, Button::btnUndo}) {
+                QCOMPARE(window.widget(button).isEnabled(), round.applyButtonsEnabled);
             }
         }
     }
 
-    void programMarksRunNoHandler() {
-        WindowFixture window;
-        window.port.setMenuMark("mnuNow", CheckState::Checked);
-        window.port.setMenuMark("mnuAlways", CheckState::Checked);
-        QCOMPARE(stateName(window.port.menuMark("mnuNow")), QStringLiteral("Checked"));
-        QCOMPARE(stateName(window.port.menuMark("mnuAlways")), QStringLiteral("Checked"));
-        window.port.setMenuMark("mnuNow", CheckState::Unchecked);
-        QCOMPARE(stateName(window.port.menuMark("mnuNow")), QStringLiteral("Unchecked"));
-        QCOMPARE(window.events.seen(), QStringList());
+    // The same table the in-memory port keeps (tests/window/port_contract_test).
+    void keepsThePortContract_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t index = 0; index < portContract().size(); ++index) {
+            QTest::addRow("%s", portContract()[index].name) << static_cast<int>(index);
+        }
     }
 
-    void checkBoxStateRunsHandlerOnChange_data() {
-        QTest::addColumn<bool>("startChecked");
-        QTest::addColumn<bool>("setChecked");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addRow("check") << false << true << QStringList{"chkNow Click Checked"};
-        QTest::addRow("uncheck") << true << false << QStringList{"chkNow Click Unchecked"};
-        QTest::addRow("checked again") << true << true << QStringList();
-        QTest::addRow("unchecked again") << false << false << QStringList();
-    }
-
-    void checkBoxStateRunsHandlerOnChange() {
-        QFETCH(bool, startChecked);
-        QFETCH(bool, setChecked);
-        QFETCH(QStringList, expected);
+    void keepsThePortContract() {
+        QFETCH(int, index);
+        const PortContractCase& row = portContract()[static_cast<std::size_t>(index)];
         QtWindow port;
-        const auto state = [](bool checked) {
-            return checked ? CheckState::Checked : CheckState::Unchecked;
-        };
-        port.setCheckBoxState("chkNow", state(startChecked));
-        ProbeEvents probe([&port] { return stateName(port.checkBoxState("chkNow")); });
-        port.attach(probe);
-
-        port.setCheckBoxState("chkNow", state(setChecked));
-        QCOMPARE(probe.seen(), expected);
-    }
-
-    void sliderValueRunsHandlerOnChange_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addRow("up") << 0 << 200 << QStringList{"hscTGreen Change 200"};
-        QTest::addRow("down") << 255 << 1 << QStringList{"hscTGreen Change 1"};
-        QTest::addRow("to zero") << 7 << 0 << QStringList{"hscTGreen Change 0"};
-        QTest::addRow("same value") << 255 << 255 << QStringList();
-        QTest::addRow("same zero") << 0 << 0 << QStringList();
-    }
-
-    void sliderValueRunsHandlerOnChange() {
-        QFETCH(int, start);
-        QFETCH(int, value);
-        QFETCH(QStringList, expected);
-        QtWindow port;
-        port.setSliderValue("hscTGreen", start);
-        ProbeEvents probe([&port] { return QString::number(port.sliderValue("hscTGreen")); });
-        port.attach(probe);
-
-        port.setSliderValue("hscTGreen", value);
-        QCOMPARE(probe.seen(), expected);
-        QCOMPARE(port.sliderValue("hscTGreen"), value);
+        const std::vector<std::string> seen = play(port, row);
+        if (seen != expected(row)) {
+            QStringList lines;
+            for (const std::string& line : seen) {
+                lines << QString::fromStdString(line);
+            }
+            QFAIL(qPrintable(QStringLiteral("saw: ") + lines.join(QStringLiteral(" | "))));
+        }
     }
 
     void labelTextReadsBackExactly_data() {
@@ -172,9 +111,9 @@ private slots:
         QFETCH(QString, text);
         WindowFixture window;
         const std::string utf8 = text.toStdString();
-        window.port.setLabelText("lblRed", utf8);
-        QCOMPARE(window.port.labelText("lblRed"), utf8);
-        QCOMPARE(window.control<QLabel>("lblRed").text(), text);
+        window.port.setLabelText(Label::lblRed, utf8);
+        QCOMPARE(window.port.labelText(Label::lblRed), utf8);
+        QCOMPARE(window.widget(Label::lblRed).text(), text);
         QCOMPARE(window.events.seen(), QStringList());
     }
 
@@ -193,16 +132,16 @@ private slots:
         QFETCH(uint, value);
         QFETCH(QColor, colour);
         WindowFixture window;
-        window.port.setLabelBackColour("lblBack", value);
-        window.port.setLabelTextColour("lblString", value);
-        QCOMPARE(window.control<QLabel>("lblBack").palette().color(QPalette::Window), colour);
-        QCOMPARE(window.control<QLabel>("lblString").palette().color(QPalette::WindowText), colour);
+        window.port.setLabelBackColour(Label::lblBack, value);
+        window.port.setLabelTextColour(Label::lblString, value);
+        QCOMPARE(window.widget(Label::lblBack).palette().color(QPalette::Window), colour);
+        QCOMPARE(window.widget(Label::lblString).palette().color(QPalette::WindowText), colour);
 
         QWidget& area = *window.port.widget().centralWidget();
-        const QRect sample = window.control<QLabel>("lblString").geometry();
+        const QRect sample = window.widget(Label::lblString).geometry();
         const QImage image = area.grab().toImage();
         const QPoint besideText(sample.left() + sample.width() * 3 / 4, sample.center().y());
-        QVERIFY(window.control<QLabel>("lblBack").geometry().contains(besideText));
+        QVERIFY(window.widget(Label::lblBack).geometry().contains(besideText));
         QCOMPARE(image.pixelColor(besideText), colour);
         QCOMPARE(window.events.seen(), QStringList());
     }
@@ -219,8 +158,8 @@ private slots:
 
     void descriptionIsReadAndShownAsTooltip() {
         WindowFixture window;
-        window.port.setDescription("lblBack", "コントラスト比 21.00:1");
-        auto& panel = window.control<QLabel>("lblBack");
+        window.port.setDescription(Label::lblBack, "コントラスト比 21.00:1");
+        auto& panel = window.widget(Label::lblBack);
         QCOMPARE(panel.toolTip(), QStringLiteral("コントラスト比 21.00:1"));
         QCOMPARE(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
                  QStringLiteral("コントラスト比 21.00:1"));
@@ -296,9 +235,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window.port.widget()));
         QTimer::singleShot(0, this, [&window, how] {
             if (how == QStringLiteral("btnEnd")) {
-                QTest::mouseClick(&window.control<QPushButton>("btnEnd"), Qt::LeftButton);
+                QTest::mouseClick(&window.widget(Button::btnEnd), Qt::LeftButton);
             } else if (how == QStringLiteral("mnuExit")) {
-                window.control<QAction>("mnuExit").trigger();
+                window.widget(MenuItem::mnuExit).trigger();
             } else {
                 window.port.widget().close();
             }
@@ -313,11 +252,11 @@ private slots:
         QVERIFY(!window.port.widget().isVisible());
         const QStringList before = window.events.seen();
 
-        window.port.setSliderValue("hscRed", 9);
-        window.port.setCheckBoxState("chkNow", CheckState::Checked);
-        window.control<QPushButton>("btnRedraw").click();
+        window.port.setSliderValue(Slider::hscRed, 9);
+        window.port.setCheckBoxState(CheckBox::chkNow, CheckState::Checked);
+        window.widget(Button::btnRedraw).click();
         QCOMPARE(window.events.seen(), before);
-        QCOMPARE(window.port.labelText("lblRed"), std::string("0"));
+        QCOMPARE(window.port.labelText(Label::lblRed), std::string("0"));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "control_table.h"
+#include "window/control_table.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
 TEST(ControlTable, NamesAndTabPositionsAreUnique) {
@@ -27,7 +27,10 @@ TEST(ControlTable, NamesAndTabPositionsAreUnique) {
 }
 
 TEST(ControlTable, TabVisitsTheFocusableControlsByTabPosition) {
-    const std::vector<std::string_view> order(tabOrder().begin(), tabOrder().end());
+    std::vector<std::string_view> order;
+    for (const Control& control : tabOrder()) {
+        order.push_back(rowOf(control).name);
+    }
     EXPECT_EQ(order, (std::vector<std::string_view>{"btnRedraw", "btnCPBack", "btnCPText",
                                                     "btnCancel", "btnUndo", "btnEnd", "hscRed",
                                                     "hscGreen", "hscBlue", "hscTRed", "hscTGreen",
@@ -52,13 +55,16 @@ TEST(ControlTable, ControlsStayInsideTheClientArea) {
     }
 }
 
-TEST(ControlTable, LookUpFindsOnlyNamesItHas) {
-    ASSERT_NE(findControl("hscTBlue"), nullptr);
-    EXPECT_EQ(findControl("hscTBlue")->sliderValue, 255);
-    EXPECT_EQ(findControl("hscBlue2"), nullptr);
-    ASSERT_NE(findMenuItem("mnuExit"), nullptr);
-    EXPECT_EQ(findMenuItem("mnuMenu"), nullptr);
+// A row's id and its name say the same control: a row copied and half edited would give one
+// control two names, or a widget the handlers never reach.
+TEST(ControlTable, EachRowIsNamedAfterItsControl) {
+    for (const ControlSpec& row : controls()) {
+        EXPECT_EQ(&rowOf(row.id), &row) << row.name;
+    }
+    EXPECT_EQ(rowOf(Slider::hscTBlue).name, "hscTBlue");
+    EXPECT_EQ(rowOf(Label::Label3).name, "Label(3)");
+    EXPECT_EQ(rowOf(MenuItem::mnuExit).name, "mnuExit");
 }
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

@@ -1,9 +1,9 @@
-#include "fake_window_port.h"
+#include "tests/window/fake_window_port.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <variant>
 
-namespace sorvane::testing {
+namespace sorvane::test {
 namespace {
 
 std::string describe(CheckState state) {
@@ -14,163 +14,173 @@ std::string describe(Availability availability) {
     return availability == Availability::Enabled ? "enabled" : "disabled";
 }
 
-// A name the window does not have is a fault in the handlers: fail the test loudly.
-template <typename Map> auto& entry(Map& map, std::string_view name) {
-    const auto found = map.find(name);
-    if (found == map.end()) {
-        throw std::out_of_range{"no control named " + std::string{name}};
-    }
-    return found->second;
-}
-
-template <typename State>
-State& checkedKind(State& state, ControlKind kind, std::string_view name) {
-    if (state.kind != kind) {
-        throw std::logic_error{std::string{name} + " is not a control of that kind"};
-    }
-    return state;
+template <typename Id> std::string_view nameOf(Id id) {
+    return rowOf(id).name;
 }
 
 } // namespace
 
+// Like the real program, nothing reaches the window once it has ended.
+template <typename Notification> void FakeWindowPort::deliver(const Notification& notification) {
+    if (m_events != nullptr && !m_ended) {
+        notification(*m_events);
+    }
+}
+
 FakeWindowPort::FakeWindowPort() {
     for (const ControlSpec& row : controls()) {
-        m_controls.emplace(row.name, ControlState{.kind = row.kind,
-                                                  .text = std::string{row.caption},
-                                                  .value = row.sliderValue,
-                                                  .check = row.checkState,
-                                                  .availability = row.availability,
-                                                  .backColour = row.backColour.value_or(0),
-                                                  .textColour = row.textColour.value_or(0)});
+        std::visit([this, &row](auto id) { take(row, id); }, row.id);
     }
     for (const MenuItemSpec& item : menuItems()) {
-        m_menu.emplace(item.name, MenuState{.mark = item.mark, .availability = item.availability});
+        m_menu[item.id] = {.mark = item.mark, .availability = item.availability};
     }
 }
 
-void FakeWindowPort::userMovesSlider(std::string_view slider, int value) {
-    ControlState& state = control(slider, ControlKind::Slider);
+void FakeWindowPort::take(const ControlSpec& row, Label label) {
+    m_labels[label] = {.text = std::string{row.caption},
+                       .backColour = row.backColour.value_or(0),
+                       .textColour = row.textColour.value_or(0)};
+}
+
+void FakeWindowPort::take(const ControlSpec& row, Slider slider) {
+    m_sliders[slider] = {.value = row.sliderValue, .availability = row.availability};
+}
+
+void FakeWindowPort::take(const ControlSpec& row, Button button) {
+    m_buttons[button] = row.availability;
+}
+
+void FakeWindowPort::take(const ControlSpec& row, CheckBox checkBox) {
+    m_checkBoxes[checkBox] = {.check = row.checkState, .availability = row.availability};
+}
+
+void FakeWindowPort::userMovesSlider(Slider slider, int value) {
+    SliderState& state = m_sliders[slider];
     if (state.availability == Availability::Enabled && state.value != value) {
         state.value = value;
-        deliver(slider, Event::Change);
+        deliver([slider](WindowEvents& events) { events.sliderChanged(slider); });
     }
 }
 
-void FakeWindowPort::userClicksSliderArrow(std::string_view slider, int direction) {
-    const int current = control(slider, ControlKind::Slider).value;
-    userMovesSlider(slider, std::clamp(current + direction, 0, 255));
+void FakeWindowPort::userClicksSliderArrow(Slider slider, int direction) {
+    userMovesSlider(slider, std::clamp(m_sliders[slider].value + direction, 0, 255));
 }
 
-void FakeWindowPort::userClicks(std::string_view button) {
-    if (control(button, ControlKind::Button).availability == Availability::Enabled) {
-        deliver(button, Event::Click);
+void FakeWindowPort::userClicks(Button button) {
+    if (m_buttons[button] == Availability::Enabled) {
+        deliver([button](WindowEvents& events) { events.buttonClicked(button); });
     }
 }
 
-void FakeWindowPort::userTogglesCheckBox(std::string_view checkBox) {
-    ControlState& state = control(checkBox, ControlKind::CheckBox);
+void FakeWindowPort::userTogglesCheckBox(CheckBox checkBox) {
+    CheckBoxState& state = m_checkBoxes[checkBox];
     if (state.availability == Availability::Enabled) {
         state.check =
             state.check == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked;
-        deliver(checkBox, Event::Click);
+        deliver([checkBox](WindowEvents& events) { events.checkBoxClicked(checkBox); });
     }
 }
 
-void FakeWindowPort::userChoosesMenuItem(std::string_view menuItem) {
-    if (menu(menuItem).availability == Availability::Enabled) {
-        deliver(menuItem, Event::Click);
+void FakeWindowPort::userChoosesMenuItem(MenuItem item) {
+    if (m_menu[item].availability == Availability::Enabled) {
+        deliver([item](WindowEvents& events) { events.menuItemChosen(item); });
     }
 }
 
 void FakeWindowPort::windowLosesFocus() {
-    deliver("frmMain", Event::LostFocus);
+    deliver([](WindowEvents& events) { events.windowLostFocus(); });
 }
 
-ColourValue FakeWindowPort::labelBackColour(std::string_view label) const {
-    return control(label, ControlKind::Label).backColour;
+ColourValue FakeWindowPort::labelBackColour(Label label) const {
+    return m_labels[label].backColour;
 }
 
-ColourValue FakeWindowPort::labelTextColour(std::string_view label) const {
-    return control(label, ControlKind::Label).textColour;
+ColourValue FakeWindowPort::labelTextColour(Label label) const {
+    return m_labels[label].textColour;
 }
 
-Availability FakeWindowPort::availability(std::string_view name) const {
-    if (const auto item = m_menu.find(name); item != m_menu.end()) {
-        return item->second.availability;
-    }
-    return entry(m_controls, name).availability;
+std::string FakeWindowPort::description(Label label) const {
+    return m_labels[label].description;
 }
 
-std::string FakeWindowPort::labelText(std::string_view label) const {
-    return control(label, ControlKind::Label).text;
+Availability FakeWindowPort::availability(Button button) const {
+    return m_buttons[button];
 }
 
-void FakeWindowPort::setLabelText(std::string_view label, std::string_view text) {
-    record("text", label, text);
-    control(label, ControlKind::Label).text = text;
+Availability FakeWindowPort::availability(CheckBox checkBox) const {
+    return m_checkBoxes[checkBox].availability;
 }
 
-void FakeWindowPort::setLabelBackColour(std::string_view label, ColourValue colour) {
-    record("back", label, std::to_string(colour));
-    control(label, ControlKind::Label).backColour = colour;
+Availability FakeWindowPort::availability(MenuItem item) const {
+    return m_menu[item].availability;
 }
 
-void FakeWindowPort::setLabelTextColour(std::string_view label, ColourValue colour) {
-    record("fore", label, std::to_string(colour));
-    control(label, ControlKind::Label).textColour = colour;
+std::string FakeWindowPort::labelText(Label label) const {
+    return m_labels[label].text;
 }
 
-void FakeWindowPort::setDescription(std::string_view control, std::string_view text) {
-    record("description", control, text);
-    entry(m_controls, control).description = text;
+void FakeWindowPort::setLabelText(Label label, std::string_view text) {
+    record("text", nameOf(label), text);
+    m_labels[label].text = text;
 }
 
-std::string FakeWindowPort::description(std::string_view control) const {
-    return entry(m_controls, control).description;
+void FakeWindowPort::setLabelBackColour(Label label, ColourValue colour) {
+    record("back", nameOf(label), std::to_string(colour));
+    m_labels[label].backColour = colour;
 }
 
-int FakeWindowPort::sliderValue(std::string_view slider) const {
-    return control(slider, ControlKind::Slider).value;
+void FakeWindowPort::setLabelTextColour(Label label, ColourValue colour) {
+    record("fore", nameOf(label), std::to_string(colour));
+    m_labels[label].textColour = colour;
 }
 
-void FakeWindowPort::setSliderValue(std::string_view slider, int value) {
-    record("value", slider, std::to_string(value));
-    ControlState& state = control(slider, ControlKind::Slider);
+void FakeWindowPort::setDescription(Label label, std::string_view text) {
+    record("description", nameOf(label), text);
+    m_labels[label].description = text;
+}
+
+int FakeWindowPort::sliderValue(Slider slider) const {
+    return m_sliders[slider].value;
+}
+
+void FakeWindowPort::setSliderValue(Slider slider, int value) {
+    record("value", nameOf(slider), std::to_string(value));
+    SliderState& state = m_sliders[slider];
     if (state.value != value) {
         state.value = value;
-        deliver(slider, Event::Change);
+        deliver([slider](WindowEvents& events) { events.sliderChanged(slider); });
     }
 }
 
-void FakeWindowPort::setButtonAvailability(std::string_view button, Availability availability) {
-    record("button", button, describe(availability));
-    control(button, ControlKind::Button).availability = availability;
+void FakeWindowPort::setButtonAvailability(Button button, Availability availability) {
+    record("button", nameOf(button), describe(availability));
+    m_buttons[button] = availability;
 }
 
-CheckState FakeWindowPort::checkBoxState(std::string_view checkBox) const {
-    return control(checkBox, ControlKind::CheckBox).check;
+CheckState FakeWindowPort::checkBoxState(CheckBox checkBox) const {
+    return m_checkBoxes[checkBox].check;
 }
 
-void FakeWindowPort::setCheckBoxState(std::string_view checkBox, CheckState state) {
-    record("check", checkBox, describe(state));
-    ControlState& box = control(checkBox, ControlKind::CheckBox);
+void FakeWindowPort::setCheckBoxState(CheckBox checkBox, CheckState state) {
+    record("check", nameOf(checkBox), describe(state));
+    CheckBoxState& box = m_checkBoxes[checkBox];
     if (box.check != state) {
         box.check = state;
-        deliver(checkBox, Event::Click);
+        deliver([checkBox](WindowEvents& events) { events.checkBoxClicked(checkBox); });
     }
 }
 
-CheckState FakeWindowPort::menuMark(std::string_view menuItem) const {
-    return menu(menuItem).mark;
+CheckState FakeWindowPort::menuMark(MenuItem item) const {
+    return m_menu[item].mark;
 }
 
-void FakeWindowPort::setMenuMark(std::string_view menuItem, CheckState mark) {
-    record("mark", menuItem, describe(mark));
-    menu(menuItem).mark = mark;
+void FakeWindowPort::setMenuMark(MenuItem item, CheckState mark) {
+    record("mark", nameOf(item), describe(mark));
+    m_menu[item].mark = mark;
 }
 
 void FakeWindowPort::bringToFront() {
-    record("front", "frmMain", "");
+    record("front", "", "");
     ++m_broughtToFront;
 }
 
@@ -189,30 +199,6 @@ void FakeWindowPort::endProgram() {
     m_ended = true;
 }
 
-FakeWindowPort::ControlState& FakeWindowPort::control(std::string_view name, ControlKind kind) {
-    return checkedKind(entry(m_controls, name), kind, name);
-}
-
-const FakeWindowPort::ControlState& FakeWindowPort::control(std::string_view name,
-                                                            ControlKind kind) const {
-    return checkedKind(entry(m_controls, name), kind, name);
-}
-
-FakeWindowPort::MenuState& FakeWindowPort::menu(std::string_view name) {
-    return entry(m_menu, name);
-}
-
-const FakeWindowPort::MenuState& FakeWindowPort::menu(std::string_view name) const {
-    return entry(m_menu, name);
-}
-
-// Like the real program, nothing reaches the window once it has ended.
-void FakeWindowPort::deliver(std::string_view control, Event event) {
-    if (m_events != nullptr && !m_ended) {
-        m_events->notify(control, event);
-    }
-}
-
 void FakeWindowPort::record(std::string_view operation, std::string_view control,
                             std::string_view value) {
     std::string entry{operation};
@@ -225,4 +211,4 @@ void FakeWindowPort::record(std::string_view operation, std::string_view control
     m_log.push_back(std::move(entry));
 }
 
-} // namespace sorvane::testing
+} // namespace sorvane::test

@@ -5,15 +5,14 @@
 // changes a slider or a check box runs that control's handler before it returns. The user's
 // own actions are separate calls, and they respect disabled controls as the toolkit does.
 
-#include "control_table.h"
-#include "window_port.h"
+#include "window/control_table.h"
+#include "window/window_port.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace sorvane::testing {
+namespace sorvane::test {
 
 class FakeWindowPort final : public WindowPort {
 public:
@@ -22,18 +21,20 @@ public:
     void attach(WindowEvents& events) noexcept { m_events = &events; }
 
     // What a user does.
-    void userMovesSlider(std::string_view slider, int value);
-    void userClicksSliderArrow(std::string_view slider, int direction);
-    void userClicks(std::string_view button);
-    void userTogglesCheckBox(std::string_view checkBox);
-    void userChoosesMenuItem(std::string_view menuItem);
+    void userMovesSlider(Slider slider, int value);
+    void userClicksSliderArrow(Slider slider, int direction);
+    void userClicks(Button button);
+    void userTogglesCheckBox(CheckBox checkBox);
+    void userChoosesMenuItem(MenuItem item);
     void windowLosesFocus();
 
     // What a user sees.
-    [[nodiscard]] ColourValue labelBackColour(std::string_view label) const;
-    [[nodiscard]] ColourValue labelTextColour(std::string_view label) const;
-    [[nodiscard]] Availability availability(std::string_view control) const;
-    [[nodiscard]] std::string description(std::string_view control) const;
+    [[nodiscard]] ColourValue labelBackColour(Label label) const;
+    [[nodiscard]] ColourValue labelTextColour(Label label) const;
+    [[nodiscard]] std::string description(Label label) const;
+    [[nodiscard]] Availability availability(Button button) const;
+    [[nodiscard]] Availability availability(CheckBox checkBox) const;
+    [[nodiscard]] Availability availability(MenuItem item) const;
     [[nodiscard]] const std::vector<std::string>& clipboardHistory() const noexcept {
         return m_clipboard;
     }
@@ -46,48 +47,56 @@ public:
     void clearLog() noexcept { m_log.clear(); }
 
     // WindowPort
-    [[nodiscard]] std::string labelText(std::string_view label) const override;
-    void setLabelText(std::string_view label, std::string_view text) override;
-    void setLabelBackColour(std::string_view label, ColourValue colour) override;
-    void setLabelTextColour(std::string_view label, ColourValue colour) override;
-    void setDescription(std::string_view control, std::string_view text) override;
-    [[nodiscard]] int sliderValue(std::string_view slider) const override;
-    void setSliderValue(std::string_view slider, int value) override;
-    void setButtonAvailability(std::string_view button, Availability availability) override;
-    [[nodiscard]] CheckState checkBoxState(std::string_view checkBox) const override;
-    void setCheckBoxState(std::string_view checkBox, CheckState state) override;
-    [[nodiscard]] CheckState menuMark(std::string_view menuItem) const override;
-    void setMenuMark(std::string_view menuItem, CheckState mark) override;
+    [[nodiscard]] std::string labelText(Label label) const override;
+    void setLabelText(Label label, std::string_view text) override;
+    void setLabelBackColour(Label label, ColourValue colour) override;
+    void setLabelTextColour(Label label, ColourValue colour) override;
+    void setDescription(Label label, std::string_view text) override;
+    [[nodiscard]] int sliderValue(Slider slider) const override;
+    void setSliderValue(Slider slider, int value) override;
+    void setButtonAvailability(Button button, Availability availability) override;
+    [[nodiscard]] CheckState checkBoxState(CheckBox checkBox) const override;
+    void setCheckBoxState(CheckBox checkBox, CheckState state) override;
+    [[nodiscard]] CheckState menuMark(MenuItem item) const override;
+    void setMenuMark(MenuItem item, CheckState mark) override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view text) override;
     void endProgram() override;
 
 private:
-    struct ControlState {
-        ControlKind kind;
+    struct LabelState {
         std::string text{};
-        int value = 0;
-        CheckState check = CheckState::Unchecked;
-        Availability availability = Availability::Enabled;
         ColourValue backColour = 0;
         ColourValue textColour = 0;
         std::string description{};
+    };
+    struct SliderState {
+        int value = 0;
+        Availability availability = Availability::Enabled;
+    };
+    struct CheckBoxState {
+        CheckState check = CheckState::Unchecked;
+        Availability availability = Availability::Enabled;
     };
     struct MenuState {
         CheckState mark = CheckState::Unchecked;
         Availability availability = Availability::Enabled;
     };
 
-    [[nodiscard]] ControlState& control(std::string_view name, ControlKind kind);
-    [[nodiscard]] const ControlState& control(std::string_view name, ControlKind kind) const;
-    [[nodiscard]] MenuState& menu(std::string_view name);
-    [[nodiscard]] const MenuState& menu(std::string_view name) const;
-    void deliver(std::string_view control, Event event);
+    void take(const ControlSpec& row, Label label);
+    void take(const ControlSpec& row, Slider slider);
+    void take(const ControlSpec& row, Button button);
+    void take(const ControlSpec& row, CheckBox checkBox);
+
+    template <typename Notification> void deliver(const Notification& notification);
     void record(std::string_view operation, std::string_view control, std::string_view value);
 
-    std::map<std::string, ControlState, std::less<>> m_controls;
-    std::map<std::string, MenuState, std::less<>> m_menu;
+    PerControl<Label, LabelState> m_labels;
+    PerControl<Slider, SliderState> m_sliders;
+    PerControl<Button, Availability> m_buttons;
+    PerControl<CheckBox, CheckBoxState> m_checkBoxes;
+    PerControl<MenuItem, MenuState> m_menu;
     WindowEvents* m_events = nullptr;
     std::vector<std::string> m_clipboard;
     std::vector<std::string> m_messages;
@@ -96,4 +105,4 @@ private:
     bool m_ended = false;
 };
 
-} // namespace sorvane::testing
+} // namespace sorvane::test

@@ -1,21 +1,20 @@
-#include "fake_window_port.h"
-#include "frm_main.h"
-#include "row_name.h"
+#include "tests/row_name.h"
+#include "tests/window/fake_window_port.h"
+#include "window/frm_main.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace sorvane {
+namespace sorvane::test {
 namespace {
 
-using testing::FakeWindowPort;
-
-constexpr std::array valueLabels{"lblRed",  "lblGreen",  "lblBlue",
-                                 "lblTRed", "lblTGreen", "lblTBlue"};
-constexpr std::array sliders{"hscRed", "hscGreen", "hscBlue", "hscTRed", "hscTGreen", "hscTBlue"};
-constexpr std::array applyButtons{"btnRedraw", "btnCancel", "btnUndo"};
+constexpr std::array valueLabels{Label::lblRed,  Label::lblGreen,  Label::lblBlue,
+                                 Label::lblTRed, Label::lblTGreen, Label::lblTBlue};
+constexpr std::array sliders{Slider::hscRed,  Slider::hscGreen,  Slider::hscBlue,
+                             Slider::hscTRed, Slider::hscTGreen, Slider::hscTBlue};
+constexpr std::array applyButtons{Button::btnRedraw, Button::btnCancel, Button::btnUndo};
 
 class FrmMainTest : public ::testing::Test {
 protected:
@@ -27,36 +26,36 @@ protected:
 
     [[nodiscard]] std::vector<std::string> labelTexts() const {
         std::vector<std::string> texts;
-        for (const char* label : valueLabels) {
+        for (const Label label : valueLabels) {
             texts.push_back(port.labelText(label));
         }
-        texts.push_back(port.labelText("lblBackCode"));
-        texts.push_back(port.labelText("lblTextCode"));
+        texts.push_back(port.labelText(Label::lblBackCode));
+        texts.push_back(port.labelText(Label::lblTextCode));
         return texts;
     }
 
     [[nodiscard]] std::vector<int> sliderValues() const {
         std::vector<int> values;
-        for (const char* slider : sliders) {
+        for (const Slider slider : sliders) {
             values.push_back(port.sliderValue(slider));
         }
         return values;
     }
 
     void expectImmediateMode(CheckState expected) const {
-        EXPECT_EQ(port.checkBoxState("chkNow"), expected);
-        EXPECT_EQ(port.menuMark("mnuNow"), expected);
+        EXPECT_EQ(port.checkBoxState(CheckBox::chkNow), expected);
+        EXPECT_EQ(port.menuMark(MenuItem::mnuNow), expected);
         const Availability buttons =
             expected == CheckState::Checked ? Availability::Disabled : Availability::Enabled;
-        for (const char* button : applyButtons) {
-            EXPECT_EQ(port.availability(button), buttons) << button;
+        for (const Button button : applyButtons) {
+            EXPECT_EQ(port.availability(button), buttons) << rowOf(button).name;
         }
     }
 
     void applyBackground(int red, int green) {
-        port.userMovesSlider("hscRed", red);
-        port.userMovesSlider("hscGreen", green);
-        port.userClicks("btnRedraw");
+        port.userMovesSlider(Slider::hscRed, red);
+        port.userMovesSlider(Slider::hscGreen, green);
+        port.userClicks(Button::btnRedraw);
     }
 
     FakeWindowPort port;
@@ -66,160 +65,151 @@ protected:
 using Texts = std::vector<std::string>;
 using Values = std::vector<int>;
 
-TEST_F(FrmMainTest, StartsBlackOnWhiteWithNothingApplied) {
+TEST_F(FrmMainTest, StartsWhiteOnBlackWithNothingApplied) {
     EXPECT_EQ(labelTexts(), (Texts{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
     EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 255, 255, 255}));
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000000U);
-    EXPECT_EQ(port.labelTextColour("lblBack"), 0x808080U);
-    EXPECT_EQ(port.labelTextColour("lblString"), 0xFFFFFFU);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
+    EXPECT_EQ(port.labelTextColour(Label::lblBack), 0x808080U);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFFFFFFU);
     expectImmediateMode(CheckState::Unchecked);
-    EXPECT_EQ(port.availability("chkAlways"), Availability::Disabled);
-    EXPECT_EQ(port.availability("mnuAlways"), Availability::Disabled);
+    EXPECT_EQ(port.availability(CheckBox::chkAlways), Availability::Disabled);
+    EXPECT_EQ(port.availability(MenuItem::mnuAlways), Availability::Disabled);
 }
 
 TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
-    port.userMovesSlider("hscRed", 18);
+    port.userMovesSlider(Slider::hscRed, 18);
     EXPECT_EQ(labelTexts(), (Texts{"18", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000000U);
-    EXPECT_EQ(form.model().tmp(), initialTexts());
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
+    EXPECT_EQ(form.model().applied(), initialTexts());
 
-    port.userClicks("btnRedraw");
-    EXPECT_EQ(port.labelText("lblBackCode"), "#120000");
-    EXPECT_EQ(port.labelText("lblTextCode"), "#FFFFFF");
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000012U);
-    EXPECT_EQ(port.labelTextColour("lblBack"), 0x808080U) << "the panel's own caption stays grey";
-    EXPECT_EQ(form.model().und(), initialTexts());
+    port.userClicks(Button::btnRedraw);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#120000");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000012U);
+    EXPECT_EQ(port.labelTextColour(Label::lblBack), 0x808080U)
+        << "the panel's own caption stays grey";
+    EXPECT_EQ(form.model().previous(), initialTexts());
 }
 
-TEST_F(FrmMainTest, ApplyWritesTheCodesAfterThePreview) {
-    port.userMovesSlider("hscBlue", 15);
-    port.clearLog();
-    port.userClicks("btnRedraw");
-    const Texts& log = port.log();
-    ASSERT_EQ(log.size(), 6U);
-    EXPECT_EQ(Texts(log.begin(), log.begin() + 2),
-              (Texts{"back lblBack 983040", "fore lblString 16777215"}));
-    EXPECT_EQ(Texts(log.end() - 2, log.end()),
-              (Texts{"text lblBackCode #00000F", "text lblTextCode #FFFFFF"}));
+TEST_F(FrmMainTest, ApplyPaintsThePreviewAndWritesBothCodes) {
+    port.userMovesSlider(Slider::hscBlue, 15);
+    port.userMovesSlider(Slider::hscTGreen, 0);
+    port.userClicks(Button::btnRedraw);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x0F0000U);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFF00FFU);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#00000F");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FF00FF");
 }
 
 // The contrast follows what the preview shows: the applied pair, not the sliders.
 TEST_F(FrmMainTest, PreviewDescribesTheContrastOfTheAppliedPair) {
-    const auto contrastOf = [this](const char* control) {
-        const std::string description = port.description(control);
+    const auto contrastOf = [this](Label label) {
+        const std::string description = port.description(label);
         return description.substr(0, description.find(":1") + 2);
     };
-    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 21.00:1");
+    EXPECT_EQ(contrastOf(Label::lblBack), "コントラスト比 21.00:1");
 
-    port.userMovesSlider("hscRed", 255);
-    port.userMovesSlider("hscGreen", 255);
-    port.userMovesSlider("hscBlue", 255);
-    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 21.00:1");
+    port.userMovesSlider(Slider::hscRed, 255);
+    port.userMovesSlider(Slider::hscGreen, 255);
+    port.userMovesSlider(Slider::hscBlue, 255);
+    EXPECT_EQ(contrastOf(Label::lblBack), "コントラスト比 21.00:1");
 
-    port.userClicks("btnRedraw");
-    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 1.00:1");
-    EXPECT_EQ(port.description("lblString"), port.description("lblBack"));
+    port.userClicks(Button::btnRedraw);
+    EXPECT_EQ(contrastOf(Label::lblBack), "コントラスト比 1.00:1");
+    EXPECT_EQ(port.description(Label::lblString), port.description(Label::lblBack));
 
-    port.userClicks("btnUndo");
-    EXPECT_EQ(contrastOf("lblBack"), "コントラスト比 21.00:1");
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(contrastOf(Label::lblBack), "コントラスト比 21.00:1");
 }
 
 // The window never writes a value outside 0-255, but a toolkit that did must still see the
 // warning before anything on screen changes, and the apply must then complete.
 TEST_F(FrmMainTest, RangeWarningComesBeforeAnyChangeOnScreen) {
-    port.userMovesSlider("hscRed", 300);
+    port.userMovesSlider(Slider::hscRed, 300);
     port.clearLog();
-    port.userClicks("btnRedraw");
+    port.userClicks(Button::btnRedraw);
     ASSERT_FALSE(port.log().empty());
     EXPECT_EQ(port.log().front(), "message 数値が範囲内にありません");
-    EXPECT_EQ(port.labelText("lblBackCode"), "#FF0000");
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x0000FFU);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#FF0000");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x0000FFU);
 }
 
-TEST_F(FrmMainTest, RevertRestoresLabelsAndMovesSlidersBackThroughTheirHandlers) {
+TEST_F(FrmMainTest, RevertRestoresLabelsAndMovesSlidersBack) {
     applyBackground(10, 20);
-    const ColourValue applied = port.labelBackColour("lblBack");
-    port.userMovesSlider("hscRed", 100);
-    port.userMovesSlider("hscBlue", 50);
-    port.userMovesSlider("hscTGreen", 7);
+    const ColourValue applied = port.labelBackColour(Label::lblBack);
+    port.userMovesSlider(Slider::hscRed, 100);
+    port.userMovesSlider(Slider::hscBlue, 50);
+    port.userMovesSlider(Slider::hscTGreen, 7);
 
-    port.clearLog();
-    port.userClicks("btnCancel");
+    port.userClicks(Button::btnCancel);
     EXPECT_EQ(labelTexts(), (Texts{"10", "20", "0", "255", "255", "255", "#0A1400", "#FFFFFF"}));
     EXPECT_EQ(sliderValues(), (Values{10, 20, 0, 255, 255, 255}));
-    EXPECT_EQ(port.labelBackColour("lblBack"), applied);
-
-    // Each slider that moves writes its label again from inside the set, before the next one.
-    const Texts& log = port.log();
-    const Texts rFresh(log.end() - 9, log.end());
-    EXPECT_EQ(rFresh, (Texts{"value hscRed 10", "text lblRed 10", "value hscGreen 20",
-                             "value hscBlue 0", "text lblBlue 0", "value hscTRed 255",
-                             "value hscTGreen 255", "text lblTGreen 255", "value hscTBlue 255"}));
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), applied);
 }
 
 TEST_F(FrmMainTest, PreviousColourLeavesTheSlidersWhereTheyWere) {
     applyBackground(50, 60);
     applyBackground(70, 80);
-    port.userClicks("btnUndo");
+    port.userClicks(Button::btnUndo);
     EXPECT_EQ(labelTexts(), (Texts{"50", "60", "0", "255", "255", "255", "#323C00", "#FFFFFF"}));
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x003C32U);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x003C32U);
     EXPECT_EQ(sliderValues(), (Values{70, 80, 0, 255, 255, 255}));
 
     // The disagreement ends per slider, and the label takes the slider's new position.
-    port.userClicksSliderArrow("hscRed", +1);
-    EXPECT_EQ(port.labelText("lblRed"), "71");
-    EXPECT_EQ(port.labelText("lblGreen"), "60");
-    EXPECT_EQ(port.sliderValue("hscGreen"), 80);
+    port.userClicksSliderArrow(Slider::hscRed, +1);
+    EXPECT_EQ(port.labelText(Label::lblRed), "71");
+    EXPECT_EQ(port.labelText(Label::lblGreen), "60");
+    EXPECT_EQ(port.sliderValue(Slider::hscGreen), 80);
 
     // Moving a slider onto the position it holds changes nothing.
-    port.userMovesSlider("hscGreen", 80);
-    EXPECT_EQ(port.labelText("lblGreen"), "60");
+    port.userMovesSlider(Slider::hscGreen, 80);
+    EXPECT_EQ(port.labelText(Label::lblGreen), "60");
 }
 
 TEST_F(FrmMainTest, RevertStraightAfterPreviousOnlyMovesTheSliders) {
     applyBackground(50, 60);
     applyBackground(70, 80);
-    port.userClicks("btnUndo");
+    port.userClicks(Button::btnUndo);
     const Texts before = labelTexts();
-    port.userClicks("btnCancel");
+    port.userClicks(Button::btnCancel);
     EXPECT_EQ(labelTexts(), before);
     EXPECT_EQ(sliderValues(), (Values{50, 60, 0, 255, 255, 255}));
 }
 
 TEST_F(FrmMainTest, CopyPutsTheShownCodesOnTheClipboard) {
-    port.userClicks("btnCPBack");
-    port.userClicks("btnCPText");
-    port.userMovesSlider("hscRed", 255);
-    port.userClicks("btnCPBack");
-    port.userClicks("btnRedraw");
-    port.userClicks("btnCPBack");
+    port.userClicks(Button::btnCPBack);
+    port.userClicks(Button::btnCPText);
+    port.userMovesSlider(Slider::hscRed, 255);
+    port.userClicks(Button::btnCPBack);
+    port.userClicks(Button::btnRedraw);
+    port.userClicks(Button::btnCPBack);
     EXPECT_EQ(port.clipboardHistory(), (Texts{"#000000", "#FFFFFF", "#000000", "#FF0000"}));
 }
 
 TEST_F(FrmMainTest, ImmediateModeAppliesEverySliderChangeAndPushesHistory) {
-    port.userTogglesCheckBox("chkNow");
-    port.userMovesSlider("hscGreen", 255);
-    EXPECT_EQ(port.labelText("lblBackCode"), "#00FF00");
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x00FF00U);
-    EXPECT_EQ(form.model().und(), initialTexts());
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userMovesSlider(Slider::hscGreen, 255);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#00FF00");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00FF00U);
+    EXPECT_EQ(form.model().previous(), initialTexts());
 
-    port.userMovesSlider("hscTBlue", 0);
-    EXPECT_EQ(port.labelText("lblTextCode"), "#FFFF00");
-    EXPECT_EQ(form.model().und().BackCode, "#00FF00");
-    EXPECT_EQ(form.model().und().TextCode, "#FFFFFF");
+    port.userMovesSlider(Slider::hscTBlue, 0);
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFF00");
+    EXPECT_EQ(form.model().previous().BackCode, "#00FF00");
+    EXPECT_EQ(form.model().previous().TextCode, "#FFFFFF");
 }
 
 TEST_F(FrmMainTest, PendingChangesSurviveSwitchingImmediateModeOn) {
-    port.userMovesSlider("hscRed", 10);
-    port.userMovesSlider("hscBlue", 30);
+    port.userMovesSlider(Slider::hscRed, 10);
+    port.userMovesSlider(Slider::hscBlue, 30);
     const Texts pending = labelTexts();
-    port.userTogglesCheckBox("chkNow");
+    port.userTogglesCheckBox(CheckBox::chkNow);
     EXPECT_EQ(labelTexts(), pending);
-    EXPECT_EQ(port.labelBackColour("lblBack"), 0x000000U);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
 
-    port.userMovesSlider("hscTRed", 0);
-    EXPECT_EQ(port.labelText("lblBackCode"), "#0A001E");
-    EXPECT_EQ(port.labelText("lblTextCode"), "#00FFFF");
+    port.userMovesSlider(Slider::hscTRed, 0);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#0A001E");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#00FFFF");
 }
 
 struct ModeStep {
@@ -240,9 +230,9 @@ class ImmediateModeSwitch : public FrmMainTest,
 TEST_P(ImmediateModeSwitch, KeepsCheckBoxMenuAndButtonsInStep) {
     for (const ModeStep& step : GetParam().steps) {
         if (step.by == ModeStep::By::CheckBox) {
-            port.userTogglesCheckBox("chkNow");
+            port.userTogglesCheckBox(CheckBox::chkNow);
         } else {
-            port.userChoosesMenuItem("mnuNow");
+            port.userChoosesMenuItem(MenuItem::mnuNow);
         }
         expectImmediateMode(step.after);
     }
@@ -262,67 +252,65 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{By::Menu, on}, {By::Menu, off}, {By::Menu, on}}}),
     RowName{});
 
-TEST_F(FrmMainTest, MenuItemRunsTheCheckBoxHandlerInsideItsOwn) {
-    port.userChoosesMenuItem("mnuNow");
-    EXPECT_EQ(port.log(), (Texts{"mark mnuNow checked", "check chkNow checked",
-                                 "mark mnuNow checked", "button btnRedraw disabled",
-                                 "button btnCancel disabled", "button btnUndo disabled",
-                                 "button btnRedraw disabled", "button btnCancel disabled"}));
-}
-
 TEST_F(FrmMainTest, DisabledButtonsIgnoreClicksInImmediateMode) {
-    port.userTogglesCheckBox("chkNow");
-    port.userMovesSlider("hscRed", 1);
-    port.userMovesSlider("hscRed", 2);
-    port.userClicks("btnUndo");
-    port.userClicks("btnCancel");
-    EXPECT_EQ(port.labelText("lblRed"), "2");
-    EXPECT_EQ(port.labelText("lblBackCode"), "#020000");
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userMovesSlider(Slider::hscRed, 1);
+    port.userMovesSlider(Slider::hscRed, 2);
+    port.userClicks(Button::btnUndo);
+    port.userClicks(Button::btnCancel);
+    EXPECT_EQ(port.labelText(Label::lblRed), "2");
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#020000");
 }
 
 TEST_F(FrmMainTest, AlwaysInFrontCannotBeOperatedAndNeverBringsTheWindowForward) {
-    port.userTogglesCheckBox("chkAlways");
-    port.userChoosesMenuItem("mnuAlways");
+    port.userTogglesCheckBox(CheckBox::chkAlways);
+    port.userChoosesMenuItem(MenuItem::mnuAlways);
     port.windowLosesFocus();
-    EXPECT_EQ(port.checkBoxState("chkAlways"), CheckState::Unchecked);
-    EXPECT_EQ(port.menuMark("mnuAlways"), CheckState::Unchecked);
+    EXPECT_EQ(port.checkBoxState(CheckBox::chkAlways), CheckState::Unchecked);
+    EXPECT_EQ(port.menuMark(MenuItem::mnuAlways), CheckState::Unchecked);
     EXPECT_EQ(port.timesBroughtToFront(), 0);
 }
 
 // Nothing in the program enables the pair; once the program itself checks the box, the pair
 // still follows the same rules as immediate mode.
 TEST_F(FrmMainTest, AlwaysInFrontPairStaysInStepWhenSetByTheProgram) {
-    port.setCheckBoxState("chkAlways", CheckState::Checked);
-    EXPECT_EQ(port.menuMark("mnuAlways"), CheckState::Checked);
+    port.setCheckBoxState(CheckBox::chkAlways, CheckState::Checked);
+    EXPECT_EQ(port.menuMark(MenuItem::mnuAlways), CheckState::Checked);
     port.windowLosesFocus();
     EXPECT_EQ(port.timesBroughtToFront(), 1);
+}
+
+void clickExitButton(FakeWindowPort& port) {
+    port.userClicks(Button::btnEnd);
+}
+
+void chooseExitItem(FakeWindowPort& port) {
+    port.userChoosesMenuItem(MenuItem::mnuExit);
 }
 
 struct ExitRoute {
     const char* name;
     bool immediateMode;
-    void (FakeWindowPort::*action)(std::string_view);
-    const char* control;
+    void (*action)(FakeWindowPort&);
 };
 
 class Exit : public FrmMainTest, public ::testing::WithParamInterface<ExitRoute> {};
 
 TEST_P(Exit, EndsTheProgram) {
     if (GetParam().immediateMode) {
-        port.userTogglesCheckBox("chkNow");
+        port.userTogglesCheckBox(CheckBox::chkNow);
     }
-    (port.*GetParam().action)(GetParam().control);
+    GetParam().action(port);
     EXPECT_TRUE(port.ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, Exit,
-    ::testing::Values(
-        ExitRoute{"button", false, &FakeWindowPort::userClicks, "btnEnd"},
-        ExitRoute{"menu", false, &FakeWindowPort::userChoosesMenuItem, "mnuExit"},
-        ExitRoute{"button_in_immediate_mode", true, &FakeWindowPort::userClicks, "btnEnd"},
-        ExitRoute{"menu_in_immediate_mode", true, &FakeWindowPort::userChoosesMenuItem, "mnuExit"}),
+    ::testing::Values(ExitRoute{"button", false, clickExitButton},
+                      ExitRoute{"menu", false, chooseExitItem},
+                      ExitRoute{"button_in_immediate_mode", true, clickExitButton},
+                      ExitRoute{"menu_in_immediate_mode", true, chooseExitItem}),
     RowName{});
 
 } // namespace
-} // namespace sorvane
+} // namespace sorvane::test

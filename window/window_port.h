@@ -1,11 +1,11 @@
 #pragma once
 
 // What the window's handlers need of the desktop: its controls, the clipboard, the message box
-// and the end of the program. Controls are named as in the window's control table ("hscRed",
-// "btnRedraw", "mnuNow"). The window's behaviour is written against this interface alone; the Qt
-// binding implements it for the real desktop and the tests implement it in memory.
+// and the end of the program. The window's behaviour is written against this interface alone;
+// the Qt binding implements it for the real desktop and the tests implement it in memory.
 
-#include "colour_rules.h"
+#include "model/colour_rules.h"
+#include "window/control_ids.h"
 
 #include <string>
 #include <string_view>
@@ -15,10 +15,7 @@ namespace sorvane {
 enum class CheckState { Unchecked, Checked };
 enum class Availability { Disabled, Enabled };
 
-/// The notifications a control raises, each delivered to one handler of the window.
-enum class Event { Change, Click, LostFocus };
-
-/// Receives every notification; the window implements it.
+/// Receives every notification of the window and its controls; the window implements it.
 class WindowEvents {
 public:
     WindowEvents() = default;
@@ -28,8 +25,16 @@ public:
     WindowEvents(WindowEvents&&) = delete;
     WindowEvents& operator=(WindowEvents&&) = delete;
 
-    /// control is a control table name, or "frmMain" for the window itself.
-    virtual void notify(std::string_view control, Event event) = 0;
+    /// Once per settled change of the value, by the user or by setSliderValue; not during a drag.
+    virtual void sliderChanged(Slider slider) = 0;
+    /// A click, or Enter on the default button; never while the button is disabled.
+    virtual void buttonClicked(Button button) = 0;
+    /// The state changed, by the user or by setCheckBoxState.
+    virtual void checkBoxClicked(CheckBox checkBox) = 0;
+    /// Only the user's choice; setting a mark raises nothing.
+    virtual void menuItemChosen(MenuItem item) = 0;
+    /// The window itself lost the input focus, not one of its controls.
+    virtual void windowLostFocus() = 0;
 };
 
 class WindowPort {
@@ -42,33 +47,33 @@ public:
     WindowPort& operator=(WindowPort&&) = delete;
 
     /// The text reads back exactly as it was set.
-    [[nodiscard]] virtual std::string labelText(std::string_view label) const = 0;
+    [[nodiscard]] virtual std::string labelText(Label label) const = 0;
     /// Runs no handler.
-    virtual void setLabelText(std::string_view label, std::string_view text) = 0;
+    virtual void setLabelText(Label label, std::string_view text) = 0;
     /// The label repaints with the colour.
-    virtual void setLabelBackColour(std::string_view label, ColourValue colour) = 0;
+    virtual void setLabelBackColour(Label label, ColourValue colour) = 0;
     /// The label repaints with the colour.
-    virtual void setLabelTextColour(std::string_view label, ColourValue colour) = 0;
-    /// What a screen reader says about the control beyond its name, also shown as its tooltip.
-    virtual void setDescription(std::string_view control, std::string_view text) = 0;
+    virtual void setLabelTextColour(Label label, ColourValue colour) = 0;
+    /// What a screen reader says about the label beyond its name, also shown as its tooltip.
+    virtual void setDescription(Label label, std::string_view text) = 0;
 
     /// 0 to 255.
-    [[nodiscard]] virtual int sliderValue(std::string_view slider) const = 0;
+    [[nodiscard]] virtual int sliderValue(Slider slider) const = 0;
     /// Setting a different value runs the slider's change handler before returning; setting the
     /// value it already has runs nothing.
-    virtual void setSliderValue(std::string_view slider, int value) = 0;
+    virtual void setSliderValue(Slider slider, int value) = 0;
 
     /// A disabled button ignores clicks and the Enter key.
-    virtual void setButtonAvailability(std::string_view button, Availability availability) = 0;
+    virtual void setButtonAvailability(Button button, Availability availability) = 0;
 
-    [[nodiscard]] virtual CheckState checkBoxState(std::string_view checkBox) const = 0;
+    [[nodiscard]] virtual CheckState checkBoxState(CheckBox checkBox) const = 0;
     /// Changing the state runs the check box's click handler before returning; setting the state
     /// it already has runs nothing.
-    virtual void setCheckBoxState(std::string_view checkBox, CheckState state) = 0;
+    virtual void setCheckBoxState(CheckBox checkBox, CheckState state) = 0;
 
-    [[nodiscard]] virtual CheckState menuMark(std::string_view menuItem) const = 0;
+    [[nodiscard]] virtual CheckState menuMark(MenuItem item) const = 0;
     /// Runs no handler.
-    virtual void setMenuMark(std::string_view menuItem, CheckState mark) = 0;
+    virtual void setMenuMark(MenuItem item, CheckState mark) = 0;
 
     /// Places the window on top of the other windows once.
     virtual void bringToFront() = 0;
