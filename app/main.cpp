@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry: the window on the desktop, the window's behaviour attached to it, and
 // Qt's event loop until the window ends the program.
 

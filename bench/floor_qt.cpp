@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Qt 6 Widgets window with exactly the widgets of Sorvane's window, built from the same
 // control table: its 18 labels, 6 scroll bars, 6 buttons and 2 check boxes with their captions
 // and boxes, and its menu. Nothing else: Qt's own widgets and default font, no font

@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The Sorvane developers */
+/* SPDX-License-Identifier: GPL-3.0-or-later */
+
 /* The least any X11 program can do to put up a window of Sorvane's size: one connection, one
  * window, one fill on the first Expose. Nothing is loaded beyond libxcb: no toolkit, no fonts.
  *

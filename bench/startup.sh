@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark: how soon Sorvane's window shows its first frame, and how much memory and CPU
 # the program has used by then, against other colour tools (the peers) and two floors: a bare XCB
 # window, the least any X11 program can do, and a bare Qt Widgets window with Sorvane's kinds and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts one program on the current display and reports, on one line of standard output:
 //   milliseconds until its top-level window was mapped
 //   milliseconds until its first frame was painted on that window

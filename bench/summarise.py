@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Turns the start-up benchmark's runs into a Markdown table: per program the median and the
 range of each figure, the subject's figure divided by each program's, and whether the subject
 meets its targets against the peers and the floors.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Options every target of ours is built with, the program's and the benchmark's alike; linked
 # PRIVATE so nothing leaks to consumers. C++-only warnings apply to C++ sources alone, so the
 # benchmark's C programs take the same target.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reading the colours in a text a person copied: codes, rgb()/hsl(), colour names and CSS

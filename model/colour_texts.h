@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The eight texts on display for one colour pair: six components and two codes. The same record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Ends the program on SIGTERM, SIGHUP or SIGINT as its close button does. A desktop that ends the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one change costs: an apply in the colour model alone, and a slider step in immediate mode
 // through the real Qt window on the offscreen platform, from the key to the repainted window.
 // Holding an arrow key must never fall behind the key repeat.

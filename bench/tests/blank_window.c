@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The Sorvane developers */
+/* SPDX-License-Identifier: GPL-3.0-or-later */
+
 /* A program that maps a window and never draws on it: the server's fill of its background is
  * all it ever shows. The probe must not take that for a painted frame. */
 

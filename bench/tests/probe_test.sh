@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The probe against real programs on the display in DISPLAY: it times a painted window, refuses
 # to time a window that is never painted or a program that ends without one, and leaves no
 # process of the program behind.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The summary of the start-up runs: figures per program, ratios, and the subject's targets."""
 
 import io

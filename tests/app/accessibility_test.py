@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader finds every control of sorvane's window by its name, with its value and its
 state, and hears the preview's contrast ratio.
 

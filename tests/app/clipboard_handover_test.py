@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A copied colour code can still be pasted after sorvane has ended, however it was ended.
 
     clipboard_handover_test.py PATH/TO/sorvane

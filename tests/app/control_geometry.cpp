@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the window's geometry from its control table as JSON, for the desktop tests and
 // scripts that drive the real program: the client area, the pixels a twip makes, every
 // control's box and the tab order. They take their numbers from here instead of copying them.

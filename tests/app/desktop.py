@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the tests that drive the real sorvane program share: a private X display (Xvfb), the
 program's window on it with real mouse and keyboard input (xdotool), the real X clipboard
 (xclip), a private D-Bus session for the desktop services a test needs, and the frame that

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the real sorvane program the way a user does: on a private X display (Xvfb), with
 real mouse and keyboard input (xdotool) and the real X clipboard (xclip).
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the real sorvane program under valgrind's memcheck on a private X display, uses it a
 little as a person would, ends it with its exit button and fails on any memory error, or any
 memory definitely lost, that the program's own code causes.

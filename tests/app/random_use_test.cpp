@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays long random sequences of what a user does with the real window, its widgets built by
 // the Qt binding and its behaviour attached, and after every step compares everything the user
 // can see with a reference written here from the rules of the program, independently of it.

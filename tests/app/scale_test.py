@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """At twice the scale sorvane's window is exactly twice as large in device pixels, every control
 keeps its place in proportion, and text and icon are drawn for the finer pixels instead of
 being enlarged.

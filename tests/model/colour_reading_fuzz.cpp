@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the colour reader as a pasted text. Whatever it makes of them, each
 // colour it accepts must fit the preview's 24 bits and come back unchanged when the window
 // writes it as its "#RRGGBB" code and that code is read again.

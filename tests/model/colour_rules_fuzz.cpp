@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the colour rules as component texts. The input is cut into six texts
 // at '|' so that the check sees mixes of good and bad components; every result must keep the
 // promises the rest of the program builds on.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into a scratch root and makes its Debian package, then checks
 # both as a distribution would: the desktop entry and the metainfo validate, the binary carries
 # the hardening Debian builds with, and lintian finds no error in the package.

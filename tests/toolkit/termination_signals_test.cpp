@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The signals a desktop sends to end a program close the window through the event loop, as
 // its close button does, instead of killing the process.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shown window under the keyboard and the mouse: the tab order, the default button, and
 // the sliders' keys, clicks and drags.
 

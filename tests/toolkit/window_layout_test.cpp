@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built window against the control table: every control's kind, box, caption, font,
 // colours and initial state, the menu, and the window's own size and frame.
 

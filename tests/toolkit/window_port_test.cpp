@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The port's promises on the real window: what runs a handler and what does not, the menu's
 // check marks with the window's real behaviour, label texts and colours, the clipboard, the
 // message box and the end of the program.

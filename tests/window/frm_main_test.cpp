@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/row_name.h"
 #include "tests/window/fake_window_port.h"
 #include "window/frm_main.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The in-memory port keeps the same promises as the Qt binding (tests/toolkit/window_port_test
 // plays the same table there).
 
