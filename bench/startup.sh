@@ -58,7 +58,7 @@ session_bus=no
 sorvane=build/release/app/sorvane
 
 usage() {
-    sed -n '7,12s/^# \{0,1\}//p' "$0" >&2
+    sed -n '10,16s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
