@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The entry a newcomer types: `make run` and `make test`. Everything else is CMake's.
 .PHONY: run test test-debian deps-run deps-test deps-lint build fuzz package bench lint clean
 
