@@ -1,30 +1,56 @@
 # The entry a newcomer types: `make run` and `make test`. Everything else is CMake's.
-.PHONY: run test deps build fuzz package bench lint clean
+.PHONY: run test test-debian deps-run deps-test build fuzz package bench lint clean
 
 PRESET ?= release
 FUZZ_SECONDS ?= 3600
+# Warnings are errors where the compiler and Qt are the ones the project is tested with: in CI,
+# and always in the dev and asan presets. A warning that a newer compiler finds in a Qt macro
+# must not stop a user's `make run`.
+WARNINGS_AS_ERRORS ?= $(if $(CI),ON,OFF)
+warning_option = $(if $(filter release,$(1)),-DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS))
 
-deps:
-	@scripts/install-deps
+# Qt's build tools and test programs warn when the environment names no UTF-8 locale, as a bare
+# root or a service manager gives none; they get the one every Debian system has.
+ctype_locale := $(or $(LC_ALL),$(LC_CTYPE),$(LANG))
+ifeq ($(findstring UTF-8,$(ctype_locale))$(findstring utf8,$(ctype_locale)),)
+export LC_ALL := C.UTF-8
+endif
 
-build: deps
-	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET)
+RUN_PACKAGES := scripts/packages/run
+TEST_PACKAGES := $(RUN_PACKAGES) scripts/packages/test
+
+deps-run:
+	@scripts/install-deps $(RUN_PACKAGES)
+
+deps-test:
+	@scripts/install-deps $(TEST_PACKAGES)
+
+# The program alone: no tests, no benchmarks, so running needs none of their packages.
+build: deps-run
+	@cmake --preset $(PRESET) $(call warning_option,$(PRESET)) \
+		-DBUILD_TESTING=OFF -DSORVANE_BENCHMARKS=OFF >/dev/null
+	@cmake --build --preset $(PRESET) --target sorvane
 
 run: build
 	build/$(PRESET)/app/sorvane
 
-test: deps
-	cmake --preset release >/dev/null
+test: deps-test
+	cmake --preset release $(call warning_option,release) \
+		-DBUILD_TESTING=ON -DSORVANE_BENCHMARKS=ON >/dev/null
 	cmake --build --preset release
 	ctest --preset release
-	cmake --preset asan >/dev/null
+	cmake --preset asan -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan
 
+# `make test` again in a fresh root of the other Debian release (13 on a Debian 12 machine, 12
+# on a 13 one), or of DEBIAN_SUITE; needs root.
+test-debian:
+	scripts/test-in-debian-root $(DEBIAN_SUITE)
+
 # A long fuzz run of the colour rules; FUZZ_SECONDS=600 for a shorter one.
-fuzz: deps
-	cmake --preset asan >/dev/null
+fuzz: deps-test
+	cmake --preset asan -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset asan --target colour_rules_fuzz
 	mkdir -p build/fuzz-corpus
 	build/asan/tests/model/colour_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
@@ -32,14 +58,18 @@ fuzz: deps
 
 # Start-up against other colour tools (installs them first), then what one change costs;
 # the tables land in build/bench/.
-bench: build
+bench: deps-test
+	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) -DSORVANE_BENCHMARKS=ON >/dev/null
+	cmake --build --preset $(PRESET)
 	bench/startup.sh build/$(PRESET)/app/sorvane
 	build/$(PRESET)/bench/change/change_cost --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true --benchmark_out_format=console \
 		--benchmark_out=build/bench/change_cost.txt
 
 # The Debian package, build/release/sorvane_<version>_<arch>.deb.
-package: build
+package: deps-test
+	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) >/dev/null
+	cmake --build --preset $(PRESET)
 	cd build/$(PRESET) && cpack
 
 # clang-format in check mode over every C and C++ file of the tree, then clang-tidy over the

@@ -1,6 +1,7 @@
 // The program's entry: the window on the desktop, the window's behaviour attached to it, and
 // Qt's event loop until the window ends the program.
 
+#include "app/utf8_locale.h"
 #include "toolkit/display_check.h"
 #include "toolkit/label_font.h"
 #include "toolkit/qt_window.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "sorvane: " << *reason << '\n';
         return EXIT_FAILURE;
     }
+
+    sorvane::preferUtf8CharacterType();
 
     // The program takes no command line, Qt's own options included.
     int qtArgc = std::min(argc, 1);

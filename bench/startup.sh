@@ -79,25 +79,6 @@ done
     exit 2
 }
 
-install_missing_packages() {
-    local wanted missing=() package status
-    mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' bench/debian-packages)
-    for package in "${wanted[@]}"; do
-        status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
-        [[ $status == ii* ]] || missing+=("$package")
-    done
-    ((${#missing[@]} == 0)) && return 0
-    if ((EUID != 0)); then
-        echo "startup.sh: missing Debian packages: ${missing[*]}" >&2
-        echo "startup.sh: install them as root with:" >&2
-        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-        exit 1
-    fi
-    echo "startup.sh: installing ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
 build_tools() {
     cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -186,7 +167,7 @@ measure() {
     stop_server
 }
 
-[[ $install == yes ]] && install_missing_packages
+[[ $install == yes ]] && scripts/install-deps bench/debian-packages
 build_tools
 for name in "${programs[@]}"; do
     command_of "$name"

@@ -56,6 +56,13 @@ def immediate_mode_applies_at_once(program):
                       " (Green moved to 2, Enter, immediate mode off, previous colour)")
 
 
+def starts_quietly(program):
+    with open(program.log_path, encoding="utf-8", errors="replace") as log:
+        output = log.read()
+    if output:
+        raise Failure(f"expected no output at start, saw:\n{output[:500]}")
+
+
 def end_button_ends_the_program(program):
     program.click("btnEnd")
     program.wait_for_exit("clicking btnEnd")
@@ -76,11 +83,22 @@ RUNS = (
 )
 
 
+# Environments a desktop or a service manager may give that name no UTF-8 locale, which Qt
+# would warn about at start.
+LOCALE_RUNS = (
+    ("no-locale", dict(LC_ALL="", LC_CTYPE="", LANG="")),
+    ("c-locale", dict(LC_ALL="C")),
+)
+
+
 def run(binary, server, log_dir):
     failures = []
     for run_name, cases in RUNS:
         failures += run_cases(functools.partial(Program, binary, server, log_dir), run_name,
                               cases)
+    for run_name, env in LOCALE_RUNS:
+        failures += run_cases(functools.partial(Program, binary, server, log_dir, env=env),
+                              run_name, [starts_quietly, end_button_ends_the_program])
     return failures
 
 

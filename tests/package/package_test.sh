@@ -19,7 +19,14 @@ appstreamcli validate --no-net --explain "$root/share/metainfo/org.sorvane.Sorva
 # check looks for calls the compiler turned into checked ones, and a program may simply have no
 # call with a buffer of known size; so the build flags are checked instead: every source of ours
 # is compiled optimised with _FORTIFY_SOURCE.
-hardening-check --nocfprotection --nofortify "$root/bin/sorvane"
+# Branch protection is an arm64 feature; newer versions of hardening-check demand it on every
+# architecture, older ones know no option to skip it, so the tool is asked what it offers.
+skipped=(--nocfprotection --nofortify)
+if [[ $(uname -m) != aarch64 ]] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection
+then
+    skipped+=(--nobranchprotection)
+fi
+hardening-check "${skipped[@]}" "$root/bin/sorvane"
 python3 - "$build/compile_commands.json" <<'CHECK'
 import json, sys
 unfortified = [entry["file"] for entry in json.load(open(sys.argv[1]))

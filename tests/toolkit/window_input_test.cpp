@@ -129,7 +129,7 @@ private slots:
             Button::btnRedraw, defaultEnabled ? Availability::Enabled : Availability::Disabled);
         auto& target = window.named<QWidget>(focus.toStdString());
         target.setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), &target);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &target; }));
 
         QTest::keyClick(&target, static_cast<Qt::Key>(key));
         QCOMPARE(window.events.seen(), expected);
@@ -163,7 +163,7 @@ private slots:
         window.port.setSliderValue(Slider::hscGreen, start);
         auto& slider = window.widget(Slider::hscGreen);
         slider.setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), &slider);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &slider; }));
         window.events.clear();
 
         QTest::keyClick(&slider, static_cast<Qt::Key>(key));

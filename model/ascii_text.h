@@ -1,0 +1,43 @@
+#pragma once
+
+// Letter case and hexadecimal digits for the ASCII texts of colour notations. Texts a person
+// copies may hold any bytes; everything outside ASCII simply matches nothing here.
+
+#include <algorithm>
+#include <string_view>
+
+namespace sorvane {
+
+[[nodiscard]] constexpr char lowerAscii(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Whether a text equals a lower-case word, in any letter case: "RGBA" and "rgba" both match
+/// "rgba".
+[[nodiscard]] constexpr bool equalsLowerWord(std::string_view text,
+                                             std::string_view word) noexcept {
+    if (text.size() != word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lowerAscii(text[i]) != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The value of a hexadecimal digit in either case, or -1 for any other character.
+[[nodiscard]] constexpr int hexDigitValue(char c) noexcept {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char lower = lowerAscii(c);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+[[nodiscard]] constexpr bool isHexText(std::string_view text) noexcept {
+    return std::ranges::all_of(text, [](char c) { return hexDigitValue(c) >= 0; });
+}
+
+} // namespace sorvane

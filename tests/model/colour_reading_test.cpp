@@ -1,0 +1,249 @@
+#include "model/colour_reading.h"
+#include "tests/row_name.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+// A failing row shows the whole reading, colours as CSS writes them.
+void PrintTo(const ColourReading& reading, std::ostream* out) {
+    const auto css = [](ColourValue colour) {
+        std::array<char, 8> code{};
+        std::snprintf(code.data(), code.size(), "#%02X%02X%02X", colour & 0xFFU,
+                      colour >> 8U & 0xFFU, colour >> 16U & 0xFFU);
+        return std::string{code.data()};
+    };
+    *out << "kind " << static_cast<int>(reading.kind) << ", background " << css(reading.background)
+         << ", text " << css(reading.text) << ", colour " << css(reading.colour) << ", reason "
+         << static_cast<int>(reading.reason);
+}
+
+} // namespace sorvane
+
+namespace sorvane::test {
+namespace {
+
+/// A colour written as CSS writes it, 0xRRGGBB, so that the rows read like the texts they hold.
+constexpr ColourValue css(std::uint32_t rgb) {
+    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
+}
+
+ColourReading either(std::uint32_t rgb) {
+    return {.kind = ReadingKind::EitherHalf, .colour = css(rgb)};
+}
+
+ColourReading pair(std::uint32_t background, std::uint32_t text) {
+    return {.kind = ReadingKind::Pair, .background = css(background), .text = css(text)};
+}
+
+ColourReading backgroundOnly(std::uint32_t rgb) {
+    return {.kind = ReadingKind::BackgroundOnly, .background = css(rgb)};
+}
+
+ColourReading textOnly(std::uint32_t rgb) {
+    return {.kind = ReadingKind::TextOnly, .text = css(rgb)};
+}
+
+struct Accepted {
+    const char* name;
+    std::string_view text;
+    ColourReading reading;
+};
+
+class AcceptedText : public testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedText, GivesItsColours) {
+    EXPECT_EQ(readColours(GetParam().text), GetParam().reading) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, AcceptedText,
+    testing::Values(
+        Accepted{"hex_six_upper", "#FAFAFA", either(0xFAFAFA)},
+        Accepted{"hex_three", "#333", either(0x333333)},
+        Accepted{"hex_three_mixed_case", "#aBc", either(0xAABBCC)},
+        Accepted{"hex_four_opaque", "#369f", either(0x336699)},
+        Accepted{"hex_eight_opaque", "#336699FF", either(0x336699)},
+        Accepted{"bare_hex_as_design_tools_copy", "fafafa", either(0xFAFAFA)},
+        Accepted{"quotes_spaces_semicolon", "  '#333';\n", either(0x333333)},
+        Accepted{"unicode_spaces", "\xC2\xA0#333\xE3\x80\x80", either(0x333333)},
+        Accepted{"code_among_words", "my text colour is #333, I think", either(0x333333)},
+        Accepted{"prose_label_is_no_declaration", "Background color: #FAFAFA", either(0xFAFAFA)},
+        Accepted{"name_among_words_is_a_word", "the red button uses #333", either(0x333333)}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, AcceptedText,
+    testing::Values(
+        Accepted{"rgb_commas", "rgb(51, 102, 153)", either(0x336699)},
+        Accepted{"rgb_spaces_percent_alpha", "rgb(51 102 153 / 100%)", either(0x336699)},
+        Accepted{"rgba_upper_case_opaque", "RGBA(51,102,153,1)", either(0x336699)},
+        Accepted{"rgb_percentages_round_halves_up", "rgb(100%, 50%, 0%)", either(0xFF8000)},
+        Accepted{"rgb_clamped_and_rounded", "rgb(300 -20 127.5)", either(0xFF0080)},
+        Accepted{"rgb_exponent", "rgb(2.55e2, 0, 0)", either(0xFF0000)},
+        Accepted{"alpha_above_one_clamped", "rgba(0, 0, 0, 2)", either(0x000000)},
+        Accepted{"hsl_red", "hsl(0, 100%, 50%)", either(0xFF0000)},
+        Accepted{"hsl_negative_hue_rounded", "hsl(-120deg 100% 25%)", either(0x000080)},
+        Accepted{"hsl_turn_plain_numbers_alpha", "hsla(0.5turn 100 50 / 1)", either(0x00FFFF)},
+        Accepted{"hsl_grey", "hsl(200, 0%, 50%)", either(0x808080)},
+        Accepted{"hsl_grad", "hsl(100grad 100% 50%)", either(0x80FF00)},
+        Accepted{"hsl_huge_hue", "hsl(1e308rad, 0%, 100%)", either(0xFFFFFF)}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AcceptedText,
+    testing::Values(Accepted{"name", "tomato", either(0xFF6347)},
+                    Accepted{"name_any_case", "RebeccaPurple", either(0x663399)},
+                    Accepted{"name_grey_spelling", "DarkSlateGrey", either(0x2F4F4F)},
+                    Accepted{"name_last_in_list", "YellowGreen", either(0x9ACD32)}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, AcceptedText,
+    testing::Values(Accepted{"two_codes", "#fafafa #333", pair(0xFAFAFA, 0x333333)},
+                    Accepted{"two_names_with_comma", "white, black", pair(0xFFFFFF, 0x000000)},
+                    Accepted{"function_and_name_on_lines", "rgb(250 250 250)\nnavy",
+                             pair(0xFAFAFA, 0x000080)},
+                    Accepted{"declarations", "color: #333; background-color: #fafafa;",
+                             pair(0xFAFAFA, 0x333333)},
+                    Accepted{"declarations_packed_any_case", "BACKGROUND:#FAFAFA;Color:#333",
+                             pair(0xFAFAFA, 0x333333)},
+                    Accepted{"declarations_on_lines", "color: #333\nbackground: #fafafa",
+                             pair(0xFAFAFA, 0x333333)},
+                    Accepted{"style_rule_skips_other_properties",
+                             ".button { color: white; background-color: rebeccapurple; "
+                             "border-color: rgba(0,0,0,.1); }",
+                             pair(0x663399, 0xFFFFFF)},
+                    Accepted{"style_attribute", "style=\"color: #333; background: #fafafa\"",
+                             pair(0xFAFAFA, 0x333333)}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    NamedHalves, AcceptedText,
+    testing::Values(Accepted{"text_only", "color: #333;", textOnly(0x333333)},
+                    Accepted{"background_only_important", "background: white !important;",
+                             backgroundOnly(0xFFFFFF)},
+                    Accepted{"comment_ignored", "color: #333; /* was #444 */", textOnly(0x333333)},
+                    Accepted{"same_colour_twice", "color: #333; color: #333333",
+                             textOnly(0x333333)}),
+    RowName{});
+
+struct Refused {
+    const char* name;
+    std::string_view text;
+    ReadingRefusal reason;
+};
+
+class RefusedText : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedText, SaysWhy) {
+    const ColourReading refused{.kind = ReadingKind::Refused, .reason = GetParam().reason};
+    EXPECT_EQ(readColours(GetParam().text), refused) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoColour, RefusedText,
+    testing::Values(Refused{"empty", "", ReadingRefusal::NoColour},
+                    Refused{"only_spaces", " \n\t", ReadingRefusal::NoColour},
+                    Refused{"words", "hello world", ReadingRefusal::NoColour},
+                    Refused{"names_among_words", "white text on black", ReadingRefusal::NoColour},
+                    Refused{"hex_word_in_sentence", "what a facade", ReadingRefusal::NoColour},
+                    Refused{"id_selector", "#header", ReadingRefusal::NoColour}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Unfinished, RefusedText,
+    testing::Values(Refused{"function", "rgb(12,", ReadingRefusal::Unfinished},
+                    Refused{"empty_declaration", "color:", ReadingRefusal::Unfinished},
+                    Refused{"function_in_declaration", "background: hsl(120, 100%",
+                            ReadingRefusal::Unfinished}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, RefusedText,
+    testing::Values(Refused{"hex_five", "#12345", ReadingRefusal::Unreadable},
+                    Refused{"hex_two_among_words", "fixed in #12", ReadingRefusal::Unreadable},
+                    Refused{"rgb_two_values", "rgb(1, 2)", ReadingRefusal::Unreadable},
+                    Refused{"rgb_commas_and_spaces", "rgb(1, 2 3)", ReadingRefusal::Unreadable},
+                    Refused{"rgb_empty_value", "rgb(1,,2,3)", ReadingRefusal::Unreadable},
+                    Refused{"rgb_four_without_slash", "rgb(1 2 3 4)", ReadingRefusal::Unreadable},
+                    Refused{"rgb_not_numbers", "rgb(a, b, c)", ReadingRefusal::Unreadable},
+                    Refused{"rgb_infinity", "rgb(inf, 0, 0)", ReadingRefusal::Unreadable},
+                    Refused{"rgb_angle", "rgb(1deg 2 3)", ReadingRefusal::Unreadable},
+                    Refused{"hsl_percent_hue", "hsl(10%, 50%, 50%)", ReadingRefusal::Unreadable},
+                    Refused{"other_colour_function", "lab(50% 40 59)", ReadingRefusal::Unreadable},
+                    Refused{"declared_word", "color: reddish", ReadingRefusal::Unreadable},
+                    Refused{"declared_image_and_colour", "background: url(a.png) #fff",
+                            ReadingRefusal::Unreadable}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    NoSingleLook, RefusedText,
+    testing::Values(
+        Refused{"hex_eight_half_alpha", "#33333380", ReadingRefusal::Translucent},
+        Refused{"hex_four_alpha", "#0008", ReadingRefusal::Translucent},
+        Refused{"rgba_half", "rgba(0, 0, 0, 0.5)", ReadingRefusal::Translucent},
+        Refused{"alpha_just_below_full", "rgb(0 0 0 / 99.9%)", ReadingRefusal::Translucent},
+        Refused{"transparent", "transparent", ReadingRefusal::Translucent},
+        Refused{"translucent_before_counting", "#333 rgba(0,0,0,.5)", ReadingRefusal::Translucent},
+        Refused{"current_colour", "currentColor", ReadingRefusal::NoFixedColour},
+        Refused{"inherited", "color: inherit", ReadingRefusal::NoFixedColour},
+        Refused{"system_colour", "CanvasText", ReadingRefusal::NoFixedColour}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Halves, RefusedText,
+    testing::Values(
+        Refused{"three_codes", "#111 #222 #333", ReadingRefusal::TooManyColours},
+        Refused{"three_names", "red green blue", ReadingRefusal::TooManyColours},
+        Refused{"text_twice", "color: #333; color: #444", ReadingRefusal::HalfGivenTwice},
+        Refused{"background_twice", "background: #fff; background-color: #eee",
+                ReadingRefusal::HalfGivenTwice},
+        Refused{"two_codes_among_words", "my page uses #333 text on #FAFAFA",
+                ReadingRefusal::HalfUnclear},
+        Refused{"code_beside_declarations", "color: #333; #fafafa", ReadingRefusal::HalfUnclear}),
+    RowName{});
+
+// Every channel value in every channel, through each notation that can name it exactly.
+TEST(ReadColours, EveryChannelValueReadsBackFromCodesAndRgb) {
+    for (unsigned value = 0; value <= 255; ++value) {
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            const ColourValue colour = value << shift;
+            const unsigned r = colour & 0xFFU;
+            const unsigned g = colour >> 8U & 0xFFU;
+            const unsigned b = colour >> 16U & 0xFFU;
+            const auto expectReads = [colour](const std::array<char, 64>& text) {
+                EXPECT_EQ(readColours(text.data()),
+                          ColourReading({.kind = ReadingKind::EitherHalf, .colour = colour}))
+                    << text.data();
+            };
+            std::array<char, 64> text{};
+            std::snprintf(text.data(), text.size(), "#%02X%02X%02X", r, g, b);
+            expectReads(text);
+            std::snprintf(text.data(), text.size(), "%02x%02x%02x", r, g, b);
+            expectReads(text);
+            std::snprintf(text.data(), text.size(), "rgb(%u, %u, %u)", r, g, b);
+            expectReads(text);
+            std::snprintf(text.data(), text.size(), "rgb(%.4f%% %.4f%% %.4f%%)", r / 2.55, g / 2.55,
+                          b / 2.55);
+            expectReads(text);
+        }
+    }
+}
+
+TEST(ReadColours, ShortCodeRepeatsEachDigit) {
+    for (unsigned digit = 0; digit < 16; ++digit) {
+        std::array<char, 8> text{};
+        std::snprintf(text.data(), text.size(), "#%X0%x", digit, digit);
+        EXPECT_EQ(readColours(text.data()), either(digit * 0x11U << 16U | digit * 0x11U))
+            << text.data();
+    }
+}
+
+} // namespace
+} // namespace sorvane::test
