@@ -1,7 +1,11 @@
 #include "toolkit/qt_window.h"
 
 #include "toolkit/clipboard_code.h"
+#include "toolkit/code_drag_source.h"
+#include "toolkit/colour_drop_target.h"
+#include "toolkit/colour_offer.h"
 #include "toolkit/qt_values.h"
+#include "window/colour_halves.h"
 #include "window/control_table.h"
 
 #include <QAction>
@@ -12,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <string>
 
@@ -39,6 +44,7 @@ QtWindow::QtWindow()
       })) {
     m_controls = buildWindow(*m_window);
     connectNotifications();
+    connectColourTransfers();
 }
 
 // The window's widgets go after this body; nothing they raise on their way may reach a
@@ -91,6 +97,30 @@ void QtWindow::connectNotifications() {
             }
             deliver([item](WindowEvents& events) { events.menuItemChosen(item); });
         });
+    }
+}
+
+void QtWindow::connectColourTransfers() {
+    auto* paste = new QShortcut(m_window.get());
+    paste->setKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    paste->setContext(Qt::WindowShortcut);
+    QObject::connect(paste, &QShortcut::activated, m_window.get(), [this] {
+        const ColourReading reading = readOffer(QGuiApplication::clipboard()->mimeData());
+        deliver([&reading](WindowEvents& events) { events.coloursPasted(reading); });
+    });
+    for (const ControlSpec& row : controls()) {
+        if (!dropHalf(row.id)) {
+            continue;
+        }
+        new ColourDropTarget(widgetOf(m_controls, row.id),
+                             [this, target = row.id](const ColourReading& reading) {
+                                 deliver([&reading, target](WindowEvents& events) {
+                                     events.coloursDropped(reading, target);
+                                 });
+                             });
+    }
+    for (const Half half : {Half::Background, Half::Text}) {
+        new CodeDragSource(*m_controls.labels[codeLabelOf(half)]);
     }
 }
 
@@ -149,6 +179,16 @@ CheckState QtWindow::menuMark(MenuItem item) const {
 
 void QtWindow::setMenuMark(MenuItem item, CheckState mark) {
     m_controls.menuItems[item]->setChecked(mark == CheckState::Checked);
+}
+
+std::optional<Control> QtWindow::focusedControl() const {
+    const QWidget* focus = m_window->focusWidget();
+    for (const Control& control : tabOrder()) {
+        if (&widgetOf(m_controls, control) == focus) {
+            return control;
+        }
+    }
+    return std::nullopt;
 }
 
 void QtWindow::bringToFront() {

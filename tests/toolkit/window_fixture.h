@@ -46,6 +46,14 @@ public:
     void windowLostFocus() override {
         pass(mainWindow.name, "LostFocus", [](WindowEvents& next) { next.windowLostFocus(); });
     }
+    void coloursPasted(const ColourReading& reading) override {
+        pass(mainWindow.name, "Paste",
+             [&reading](WindowEvents& next) { next.coloursPasted(reading); });
+    }
+    void coloursDropped(const ColourReading& reading, Control target) override {
+        pass(rowOf(target).name, "DragDrop",
+             [&reading, target](WindowEvents& next) { next.coloursDropped(reading, target); });
+    }
 
     [[nodiscard]] const QStringList& seen() const noexcept { return m_seen; }
     void clear() noexcept { m_seen.clear(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+// Lets a control take colours dragged onto it. A drag whose offer reads as colours is accepted
+// as a copy and any other is refused, so that the cursor says before the drop whether anything
+// would land; a refused drag never reaches the window's behaviour.
+
+#include "model/colour_reading.h"
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+namespace sorvane {
+
+class ColourDropTarget final : public QObject {
+public:
+    using Dropped = std::function<void(const ColourReading&)>;
+
+    /// Belongs to the target, which takes drops from now on; dropped runs for each drop taken.
+    ColourDropTarget(QWidget& target, Dropped dropped);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Dropped m_dropped;
+    /// Whether the drag over the target reads as colours, found once as it enters.
+    bool m_offerTakesColours = false;
+};
+
+} // namespace sorvane
