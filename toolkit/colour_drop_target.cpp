@@ -54,7 +54,7 @@ bool ColourDropTarget::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     acceptAsCopy(drop);
-    m_dropped(reading);
+    m_dropped(reading, drop.position().toPoint());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/colour_reading.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 
@@ -14,9 +15,10 @@ namespace sorvane {
 
 class ColourDropTarget final : public QObject {
 public:
-    using Dropped = std::function<void(const ColourReading&)>;
+    /// Runs for each drop taken, with where on the target it landed.
+    using Dropped = std::function<void(const ColourReading&, QPoint)>;
 
-    /// Belongs to the target, which takes drops from now on; dropped runs for each drop taken.
+    /// Belongs to the target, which takes drops from now on.
     ColourDropTarget(QWidget& target, Dropped dropped);
 
 protected:

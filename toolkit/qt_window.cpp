@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,16 +113,30 @@ void QtWindow::connectColourTransfers() {
         if (!dropHalf(row.id)) {
             continue;
         }
-        new ColourDropTarget(widgetOf(m_controls, row.id),
-                             [this, target = row.id](const ColourReading& reading) {
-                                 deliver([&reading, target](WindowEvents& events) {
-                                     events.coloursDropped(reading, target);
-                                 });
-                             });
+        new ColourDropTarget(
+            widgetOf(m_controls, row.id),
+            [this, target = row.id](const ColourReading& reading, QPoint at) {
+                deliver([&reading, landing = landingOf(target, at)](WindowEvents& events) {
+                    events.coloursDropped(reading, landing);
+                });
+            });
     }
     for (const Half half : {Half::Background, Half::Text}) {
         new CodeDragSource(*m_controls.labels[codeLabelOf(half)]);
     }
+}
+
+// The sample text's box is a strip across the middle of the panel, far wider than its text:
+// only a drop on the text itself is meant for the text colour, and one beside it for the panel.
+Control QtWindow::landingOf(Control target, QPoint at) const {
+    if (target != Control{Label::lblString}) {
+        return target;
+    }
+    const QLabel& sample = *m_controls.labels[Label::lblString];
+    const QFontMetrics metrics(sample.font());
+    const QRect text(sample.contentsRect().topLeft(),
+                     QSize(metrics.horizontalAdvance(sample.text()), metrics.height()));
+    return text.contains(at) ? target : Control{Label::lblBack};
 }
 
 std::string QtWindow::labelText(Label label) const {

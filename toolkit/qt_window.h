@@ -11,6 +11,7 @@
 #include "toolkit/window_builder.h"
 #include "window/window_port.h"
 
+#include <QPoint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -60,6 +61,7 @@ public:
 private:
     void connectNotifications();
     void connectColourTransfers();
+    [[nodiscard]] Control landingOf(Control target, QPoint at) const;
     template <typename Notification> void deliver(const Notification& notification);
 
     // Declared before the window, so that they outlive it: the widgets' teardown may still
