@@ -1,6 +1,7 @@
-// The program's entry: the window on the desktop, the window's behaviour attached to it, and
-// Qt's event loop until the window ends the program.
+// The program's entry: the command line, then the window on the desktop, the window's behaviour
+// attached to it, and Qt's event loop until the window ends the program.
 
+#include "app/command_line.h"
 #include "app/utf8_locale.h"
 #include "toolkit/display_check.h"
 #include "toolkit/label_font.h"
@@ -9,11 +10,43 @@
 #include "window/frm_main.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <span>
+
+namespace {
+
+// The status of a command line the program does not understand, as other command-line tools
+// give it.
+constexpr int usageStatus = 2;
+
+QStringList argumentsOf(std::span<char*> argv) {
+    QStringList arguments;
+    for (const char* argument : argv) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const sorvane::CommandLine command =
+        sorvane::readCommandLine(argumentsOf({argv, static_cast<std::size_t>(argc)}));
+    switch (command.request) {
+    case sorvane::Request::ShowHelp:
+    case sorvane::Request::ShowVersion:
+        std::cout << command.text;
+        return EXIT_SUCCESS;
+    case sorvane::Request::Mistake:
+        std::cerr << "sorvane: " << command.text << "\nTry 'sorvane --help'\n";
+        return usageStatus;
+    case sorvane::Request::OpenWindow:
+        break;
+    }
+
     if (const auto reason = sorvane::missingDisplay(std::getenv)) {
         std::cerr << "sorvane: " << *reason << '\n';
         return EXIT_FAILURE;
@@ -21,7 +54,7 @@ int main(int argc, char* argv[]) {
 
     sorvane::preferUtf8CharacterType();
 
-    // The program takes no command line, Qt's own options included.
+    // The command line is the program's own: Qt's options are none of it.
     int qtArgc = std::min(argc, 1);
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("sorvane"));
@@ -37,7 +70,7 @@ int main(int argc, char* argv[]) {
     sorvane::QtWindow port;
     sorvane::frmMain form{port};
     port.attach(form);
-    form.Form_Load();
+    form.Form_Load(command.start);
     const sorvane::TerminationSignals termination{port.widget()};
     port.show();
     return QApplication::exec();
