@@ -1,6 +1,10 @@
-// A Qt 6 Widgets window with the same kinds and numbers of widgets as Sorvane's window and
-// nothing else: no fonts of its own, no icons, no behaviour. What Sorvane spends beyond this is
-// spent by Sorvane's own code.
+// A Qt 6 Widgets window with exactly the widgets of Sorvane's window, built from the same
+// control table: its 18 labels, 6 scroll bars, 6 buttons and 2 check boxes with their captions
+// and boxes, and its menu. Nothing else: Qt's own widgets and default font, no font
+// substitutes, no icon, no behaviour. What Sorvane spends beyond this is spent by Sorvane's own
+// code.
+
+#include "window/control_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,16 +15,32 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <variant>
 
 namespace {
 
-constexpr int labels = 22;
-constexpr int scrollBars = 6;
-constexpr int buttons = 6;
-constexpr int checkBoxes = 2;
-constexpr int clientWidth = 476;
-constexpr int clientHeight = 466;
-constexpr int rowHeight = 20;
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QWidget* make(const sorvane::ControlSpec& row, sorvane::Label /*id*/, QWidget& client) {
+    return new QLabel{text(row.caption), &client};
+}
+
+QWidget* make(const sorvane::ControlSpec& row, sorvane::Slider /*id*/, QWidget& client) {
+    auto* bar = new QScrollBar{Qt::Horizontal, &client};
+    bar->setRange(0, 255);
+    bar->setValue(row.sliderValue);
+    return bar;
+}
+
+QWidget* make(const sorvane::ControlSpec& row, sorvane::Button /*id*/, QWidget& client) {
+    return new QPushButton{text(row.caption), &client};
+}
+
+QWidget* make(const sorvane::ControlSpec& row, sorvane::CheckBox /*id*/, QWidget& client) {
+    return new QCheckBox{text(row.caption), &client};
+}
 
 } // namespace
 
@@ -29,32 +49,26 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("floor-qt"));
 
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Menu"));
-    menu->addAction(QStringLiteral("&Now"))->setCheckable(true);
-    menu->addAction(QStringLiteral("&Always"))->setCheckable(true);
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("E&xit"));
+    QMenu* menu = window.menuBar()->addMenu(text(sorvane::mainWindow.menuCaption));
+    for (const sorvane::MenuItemSpec& item : sorvane::menuItems()) {
+        if (item.caption == "-") {
+            menu->addSeparator();
+        } else {
+            menu->addAction(text(item.caption))->setCheckable(item.checkable);
+        }
+    }
 
     auto* client = new QWidget{&window};
-    client->setFixedSize(clientWidth, clientHeight);
+    client->setFixedSize(sorvane::mainWindow.clientWidth / sorvane::twipsPerPixel,
+                         sorvane::mainWindow.clientHeight / sorvane::twipsPerPixel);
     window.setCentralWidget(client);
-
-    for (int row = 0; row < labels; ++row) {
-        auto* label = new QLabel{QStringLiteral("Label %1").arg(row), client};
-        label->setGeometry(8, row * rowHeight, 100, rowHeight);
-    }
-    for (int row = 0; row < scrollBars; ++row) {
-        auto* bar = new QScrollBar{Qt::Horizontal, client};
-        bar->setRange(0, 255);
-        bar->setGeometry(120, row * rowHeight * 2, 160, rowHeight);
-    }
-    for (int row = 0; row < buttons; ++row) {
-        auto* button = new QPushButton{QStringLiteral("Button %1").arg(row), client};
-        button->setGeometry(320, 100 + row * 48, 120, 40);
-    }
-    for (int row = 0; row < checkBoxes; ++row) {
-        auto* box = new QCheckBox{QStringLiteral("Check box %1").arg(row), client};
-        box->setGeometry(320, row * 32, 150, rowHeight);
+    for (const sorvane::ControlSpec& row : sorvane::controls()) {
+        QWidget* widget =
+            std::visit([&row, client](auto id) { return make(row, id, *client); }, row.id);
+        const sorvane::TwipsBox& box = row.box;
+        widget->setGeometry(box.left / sorvane::twipsPerPixel, box.top / sorvane::twipsPerPixel,
+                            box.width / sorvane::twipsPerPixel,
+                            box.height / sorvane::twipsPerPixel);
     }
 
     window.setFixedSize(window.sizeHint());

@@ -200,8 +200,8 @@ def keyboard_change_is_read_out(program):
     preview = program.find(pyatspi.ROLE_LABEL, PREVIEW)
     before = contrast_text(START_BACKGROUND, START_TEXT)
 
-    # The focus starts on the apply button; the Red slider comes after the six buttons.
-    program.keys(*["Tab"] * 6)
+    # The focus starts on the apply button, the first in tab order.
+    program.tab("btnRedraw", "hscRed")
     program.keys(*["Right"] * 3)
     wait_until("value of slider '背景の赤' after Right x3", lambda: value_of(slider), 3.0)
     wait_until("text of label '背景の赤の値' after Right x3",

@@ -69,8 +69,8 @@ def code_survives(run_name, steps, how, end, manager):
 
     def case(program):
         manager.expect_running()
-        # The focus starts on the apply button; the Red slider comes after the six buttons.
-        program.keys(*["Tab"] * 6)
+        # The focus starts on the apply button, the first in tab order.
+        program.tab("btnRedraw", "hscRed")
         program.keys(*["Right"] * steps, "Return")
         program.copy_with("btnCPBack", code, f" (Red moved to {steps} and applied)")
         end(program)

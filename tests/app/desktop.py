@@ -5,6 +5,8 @@ checks the tools, keeps the logs and reports.
 """
 
 import ctypes
+import functools
+import json
 import os
 import select
 import shutil
@@ -13,25 +15,6 @@ import subprocess
 import sys
 import tempfile
 import time
-
-TWIPS_PER_PIXEL = 15
-CLIENT_TWIPS = (7140, 6990)
-
-# The boxes (left, top, width, height) in twips from the top-left of the client area, below the
-# menu bar, of the controls the tests touch or measure; the same numbers as the window's
-# control table.
-BOXES = {
-    "lblBack": (240, 240, 4215, 2535),
-    "lblString": (840, 1320, 3855, 375),
-    "hscRed": (2760, 3600, 1695, 255),
-    "hscGreen": (2760, 4080, 1695, 255),
-    "btnRedraw": (4920, 2520, 1575, 615),
-    "btnCancel": (4920, 3240, 1575, 615),
-    "btnUndo": (4920, 3960, 1575, 615),
-    "btnCPBack": (4920, 4680, 1575, 615),
-    "btnCPText": (4920, 5400, 1575, 615),
-    "btnEnd": (4920, 6120, 1575, 615),
-}
 
 # A scroll bar's arrow buttons are at most as wide as the bar is high, so a point this far in
 # from its right end is on the right arrow in any style.
@@ -55,10 +38,6 @@ PACKAGES = {
 }
 
 
-def px(twips):
-    return round(twips / TWIPS_PER_PIXEL)
-
-
 class Failure(Exception):
     pass
 
@@ -66,6 +45,37 @@ class Failure(Exception):
 def expect_equal(what, expected, seen):
     if seen != expected:
         raise Failure(f"{what}: expected {expected!r}, saw {seen!r}")
+
+
+class Geometry:
+    """The window's geometry from its control table, as the build writes it (control_geometry):
+    boxes (left, top, width, height) in twips from the top-left of the client area, below the
+    menu bar; the client area's size; and the controls in the order Tab visits them."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as source:
+            data = json.load(source)
+        self.twips_per_pixel = data["twips_per_pixel"]
+        self.client = tuple(data["client"])
+        self.boxes = {name: tuple(box) for name, box in data["boxes"].items()}
+        self.tab_order = data["tab_order"]
+
+    def tabs(self, start, target):
+        """How many presses of Tab move the focus from start to target."""
+        return self.tab_order.index(target) - self.tab_order.index(start)
+
+
+@functools.cache
+def geometry():
+    path = os.environ.get("SORVANE_GEOMETRY")
+    if not path:
+        raise Failure("SORVANE_GEOMETRY names no file: run the test through ctest, or point it at "
+                      "tests/app/control_geometry.json in the build folder")
+    return Geometry(path)
+
+
+def px(twips):
+    return round(twips / geometry().twips_per_pixel)
 
 
 def poll(deadline_seconds, probe):
@@ -245,6 +255,32 @@ class Clipboard:
             self.holder = None
 
 
+def program_environment(server, runtime_dir):
+    """The environment sorvane runs in on the server: Qt on X, a UTF-8 locale, a runtime folder
+    of its own, and none of the user's desktop settings that change sizes, style or input."""
+    env = dict(server.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime_dir)
+    for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                 "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_IM_MODULE"):
+        env.pop(name, None)
+    return env
+
+
+def find_window(server, process):
+    """The id of the program's window once it shows; a Failure when the program ends first or
+    no window shows in time."""
+    def probe():
+        if process.poll() is not None:
+            raise Failure(f"sorvane ended at start with status {process.returncode}")
+        found = server.run("xdotool", "search", "--onlyvisible", "--name", "^Sorvane$",
+                           check=False).stdout.split()
+        return found[0] if found else None
+
+    window = poll(STARTUP_SECONDS, probe)
+    if window is None:
+        raise Failure(f"no visible window named 'Sorvane' within {STARTUP_SECONDS} s")
+    return window
+
+
 class Program:
     """One run of sorvane with its window found and holding the keyboard focus.
 
@@ -260,12 +296,7 @@ class Program:
         self.log_path = os.path.join(log_dir, f"{run_name}.log")
         runtime_dir = os.path.join(log_dir, f"{run_name}-runtime")
         os.mkdir(runtime_dir, 0o700)
-        program_env = dict(server.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
-                           XDG_RUNTIME_DIR=runtime_dir)
-        # Settings of the user's desktop that would change sizes, style or input handling.
-        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
-                     "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_IM_MODULE"):
-            program_env.pop(name, None)
+        program_env = program_environment(server, runtime_dir)
         program_env.update(env or {})
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([*launcher, binary], env=program_env, stdin=subprocess.DEVNULL,
@@ -286,17 +317,7 @@ class Program:
             raise
 
     def _find_window(self):
-        def probe():
-            if self.process.poll() is not None:
-                raise Failure(f"sorvane ended at start with status {self.process.returncode}")
-            found = self.server.run("xdotool", "search", "--onlyvisible", "--name",
-                                    "^Sorvane$", check=False).stdout.split()
-            return found[0] if found else None
-
-        window = poll(STARTUP_SECONDS, probe)
-        if window is None:
-            raise Failure(f"no visible window named 'Sorvane' within {STARTUP_SECONDS} s")
-        return window
+        return find_window(self.server, self.process)
 
     def geometry(self):
         """The window's left, top, width and height in device pixels."""
@@ -306,7 +327,7 @@ class Program:
 
     def _client_origin(self):
         x, y, width, height = self.geometry()
-        client_width, client_height = (px(t) * self.scale for t in CLIENT_TWIPS)
+        client_width, client_height = (px(t) * self.scale for t in geometry().client)
         expect_equal("window width", client_width, width)
         # The menu bar takes whatever the window has above the client area.
         if height <= client_height:
@@ -315,7 +336,7 @@ class Program:
         return x, y + height - client_height
 
     def point(self, control, where="centre"):
-        left, top, width, height = BOXES[control]
+        left, top, width, height = geometry().boxes[control]
         x0, y0 = self.client_origin
         y = y0 + px(top + height / 2) * self.scale
         if where == "right arrow":
@@ -330,6 +351,10 @@ class Program:
 
     def keys(self, *names):
         self.server.run("xdotool", "key", "--delay", "20", *names)
+
+    def tab(self, start, target):
+        """Moves the focus from start to target with Tab, as many times as the tab order says."""
+        self.keys(*["Tab"] * geometry().tabs(start, target))
 
     def choose_from_menu(self, access_key):
         """Opens the menu with Alt+M and chooses the item with its access key."""

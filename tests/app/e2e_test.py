@@ -30,13 +30,13 @@ def copy_buttons_copy_the_codes(program):
 
 
 def keyboard_changes_apply_on_enter(program):
-    # The focus starts on the apply button; the sliders come after the six buttons.
-    program.keys(*["Tab"] * 6)
+    # The focus starts on the apply button, the first in tab order.
+    program.tab("btnRedraw", "hscRed")
     program.keys(*["Right"] * 18)
     # Moving a slider changes nothing on display until it is applied.
     program.copy_with("btnCPBack", "#000000", " (Red moved to 18, not applied yet)")
-    # From the copy button, the slider is five stops on.
-    program.keys(*["Tab"] * 5)
+    # The click left the focus on the copy button; on from there to the slider.
+    program.tab("btnCPBack", "hscRed")
     program.keys("Return")
     program.copy_with("btnCPBack", "#120000", " (Enter pressed on the Red slider)")
 

@@ -25,7 +25,7 @@ desktop.REACTION_SECONDS = 60
 def use_the_window(program):
     # From the apply button, where the focus starts, to the Red slider; up by 10, and applied
     # with Enter.
-    program.keys(*["Tab"] * 6)
+    program.tab("btnRedraw", "hscRed")
     program.keys(*["Right"] * 10)
     program.keys("Return")
     program.copy_with("btnCPBack", "#0A0000")

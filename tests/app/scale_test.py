@@ -16,7 +16,8 @@ files in a temporary folder whose path is printed.
 import subprocess
 import sys
 
-from desktop import BOXES, REACTION_SECONDS, Failure, Program, expect_equal, main, poll, px
+from desktop import (REACTION_SECONDS, Failure, Program, expect_equal, geometry, main, poll,
+                     px)
 
 SCALE = 2
 
@@ -88,7 +89,7 @@ def capture(program):
 def box(control, scale):
     """A control's box as left, top, right, bottom (the last two just outside it) in device
     pixels from the client area's top-left."""
-    left, top, width, height = (px(twips) * scale for twips in BOXES[control])
+    left, top, width, height = (px(twips) * scale for twips in geometry().boxes[control])
     return left, top, left + width, top + height
 
 
