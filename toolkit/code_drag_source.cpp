@@ -56,7 +56,7 @@ bool CodeDragSource::eventFilter(QObject* watched, QEvent* event) {
 void CodeDragSource::startDrag() {
     auto* drag = new QDrag(&m_label);
     auto offer = codeMimeData(m_label.text());
-    const QColor colour = offer->colorData().value<QColor>();
+    const auto colour = offer->colorData().value<QColor>();
     drag->setMimeData(offer.release());
     if (colour.isValid()) {
         QPixmap swatch(swatchSize, swatchSize);

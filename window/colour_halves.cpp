@@ -28,7 +28,7 @@ constexpr std::array members{
     Member{Button::btnCPText, Half::Text, false},
 };
 
-const Member* memberFor(const Control& control) noexcept {
+const Member* memberFor(const Control& control) {
     const auto* found = std::ranges::find(members, control, &Member::control);
     return found == members.end() ? nullptr : found;
 }
@@ -46,12 +46,12 @@ Label codeLabelOf(Half half) noexcept {
     return half == Half::Text ? Label::lblTextCode : Label::lblBackCode;
 }
 
-Half halfWithFocus(const std::optional<Control>& focus) noexcept {
+Half halfWithFocus(const std::optional<Control>& focus) {
     const Member* member = focus ? memberFor(*focus) : nullptr;
     return member == nullptr ? Half::Background : member->half;
 }
 
-std::optional<Half> dropHalf(const Control& control) noexcept {
+std::optional<Half> dropHalf(const Control& control) {
     const Member* member = memberFor(control);
     if (member == nullptr || !member->takesDrops) {
         return std::nullopt;

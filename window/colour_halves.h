@@ -20,10 +20,10 @@ enum class Half { Background, Text };
 
 /// Where a single pasted colour goes while the control has the focus: the text half on one of
 /// its sliders or on its copy button, the background half anywhere else, or with no focus.
-[[nodiscard]] Half halfWithFocus(const std::optional<Control>& focus) noexcept;
+[[nodiscard]] Half halfWithFocus(const std::optional<Control>& focus);
 
 /// The half a colour dropped on the control sets, or nothing where no colour lands: the preview
 /// panel, a half's sliders and its code label set that half; the sample text, the text colour.
-[[nodiscard]] std::optional<Half> dropHalf(const Control& control) noexcept;
+[[nodiscard]] std::optional<Half> dropHalf(const Control& control);
 
 } // namespace sorvane

@@ -48,23 +48,6 @@ constexpr CheckState flipped(CheckState state) noexcept {
     return state == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked;
 }
 
-// Sets a flag for as long as it lives.
-class Raised final {
-public:
-    explicit Raised(bool& flag) noexcept
-        : m_flag(flag) {
-        m_flag = true;
-    }
-    ~Raised() { m_flag = false; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-    Raised(Raised&&) = delete;
-    Raised& operator=(Raised&&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 } // namespace
 
 void frmMain::Form_Load(const ColourPair& start) {
@@ -250,28 +233,28 @@ void frmMain::Form_DragDrop(const ColourReading& reading, Control target) {
 // only agrees with the applied pair again, so that the one step of history is not lost to a
 // pair that changed nothing.
 void frmMain::takeColours(const ColourReading& reading, Half single) {
-    {
-        const Raised held{m_applyHeld};
-        switch (reading.kind) {
-        case ReadingKind::Pair:
-            moveHalfTo(Half::Background, reading.background);
-            moveHalfTo(Half::Text, reading.text);
-            break;
-        case ReadingKind::BackgroundOnly:
-            moveHalfTo(Half::Background, reading.background);
-            break;
-        case ReadingKind::TextOnly:
-            moveHalfTo(Half::Text, reading.text);
-            break;
-        case ReadingKind::EitherHalf:
-            moveHalfTo(single, reading.colour);
-            break;
-        case ReadingKind::Refused:
-            return;
-        }
-    }
+    m_applyHeld = true;
+    moveHalvesTo(reading, single);
+    m_applyHeld = false;
     if (componentTexts(m_model.working()) != componentTexts(m_model.applied())) {
         applyInImmediateMode();
+    }
+}
+
+void frmMain::moveHalvesTo(const ColourReading& reading, Half single) {
+    switch (reading.kind) {
+    case ReadingKind::Pair:
+        moveHalfTo(Half::Background, reading.background);
+        moveHalfTo(Half::Text, reading.text);
+        return;
+    case ReadingKind::BackgroundOnly:
+        return moveHalfTo(Half::Background, reading.background);
+    case ReadingKind::TextOnly:
+        return moveHalfTo(Half::Text, reading.text);
+    case ReadingKind::EitherHalf:
+        return moveHalfTo(single, reading.colour);
+    case ReadingKind::Refused:
+        return;
     }
 }
 

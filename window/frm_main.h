@@ -54,6 +54,7 @@ private:
     void applyInImmediateMode();
     void moveSlidersOntoLabels();
     void takeColours(const ColourReading& reading, Half single);
+    void moveHalvesTo(const ColourReading& reading, Half single);
     void moveHalfTo(Half half, ColourValue colour);
     void moveSliderTo(Slider slider, int value);
 
