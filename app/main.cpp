@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's entry: the window on the desktop, the window's behaviour attached to it, and
-// Qt's event loop until the window ends the program.
+// The program's entry: the command line, then the window on the desktop, the window's behaviour
+// attached to it, and Qt's event loop until the window ends the program.
 
+#include "app/command_line.h"
 #include "app/qt_environment.h"
 #include "toolkit/display_check.h"
 #include "toolkit/label_font.h"
@@ -12,11 +13,43 @@
 #include "window/frm_main.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <span>
+
+namespace {
+
+// The status of a command line the program does not understand, as other command-line tools
+// give it.
+constexpr int usageStatus = 2;
+
+QStringList argumentsOf(std::span<char*> argv) {
+    QStringList arguments;
+    for (const char* argument : argv) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const sorvane::CommandLine command =
+        sorvane::readCommandLine(argumentsOf({argv, static_cast<std::size_t>(argc)}));
+    switch (command.request) {
+    case sorvane::Request::ShowHelp:
+    case sorvane::Request::ShowVersion:
+        std::cout << command.text;
+        return EXIT_SUCCESS;
+    case sorvane::Request::Mistake:
+        std::cerr << "sorvane: " << command.text << "\nTry 'sorvane --help'\n";
+        return usageStatus;
+    case sorvane::Request::OpenWindow:
+        break;
+    }
+
     if (const auto reason = sorvane::missingDisplay(std::getenv)) {
         std::cerr << "sorvane: " << *reason << '\n';
         return EXIT_FAILURE;
@@ -24,7 +57,7 @@ int main(int argc, char* argv[]) {
 
     sorvane::prepareEnvironmentForQt();
 
-    // The program takes no command line, Qt's own options included.
+    // The command line is the program's own: Qt's options are none of it.
     int qtArgc = std::min(argc, 1);
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("sorvane"));
@@ -40,7 +73,7 @@ int main(int argc, char* argv[]) {
     sorvane::QtWindow port;
     sorvane::frmMain form{port};
     port.attach(form);
-    form.Form_Load();
+    form.Form_Load(command.start);
     const sorvane::TerminationSignals termination{port.widget()};
     port.show();
     return QApplication::exec();

@@ -8,10 +8,10 @@
 
 namespace sorvane {
 
-void ColourModel::initialise() {
-    m_working = initialTexts();
-    m_previous = initialTexts();
-    m_applied = initialTexts();
+void ColourModel::initialise(const ColourTexts& start) {
+    m_working = start;
+    m_previous = start;
+    m_applied = start;
     showWorkingInPreview();
 }
 

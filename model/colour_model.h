@@ -17,8 +17,9 @@ enum class ApplyOutcome { Applied, AppliedAfterRangeWarning, StoppedNotANumber }
 
 class ColourModel final {
 public:
-    /// Working texts and both snapshots become the initial texts; preview white text on black.
-    void initialise();
+    /// Working texts and both snapshots become the start texts, the initial texts unless told
+    /// otherwise, and the preview shows them.
+    void initialise(const ColourTexts& start = initialTexts());
 
     /// Writes value as decimal text into one working component; nothing else changes.
     void setComponent(Component which, int value);

@@ -29,6 +29,9 @@ enum class ComponentCheck { NotANumber, OutOfRange, InRange };
 [[nodiscard]] ColourValue composeColour(std::string_view red, std::string_view green,
                                         std::string_view blue) noexcept;
 
+/// The red, green and blue components of a colour, the reverse of composing it.
+[[nodiscard]] std::array<std::uint8_t, 3> splitColour(ColourValue colour) noexcept;
+
 /// Two upper-case hexadecimal digits, "00" to "FF".
 [[nodiscard]] std::string hexPart(std::string_view component);
 

@@ -3,6 +3,8 @@
 
 #include "model/colour_texts.h"
 
+#include <string>
+
 namespace sorvane {
 namespace {
 
@@ -17,6 +19,21 @@ constexpr std::size_t indexOf(Component which) noexcept {
 
 ColourTexts initialTexts() {
     return {"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"};
+}
+
+ColourTexts textsOf(const ColourPair& pair) {
+    ColourTexts texts;
+    const auto write = [](const ColourValue colour, std::string& red, std::string& green,
+                          std::string& blue) {
+        const auto components = splitColour(colour);
+        red = std::to_string(components[0]);
+        green = std::to_string(components[1]);
+        blue = std::to_string(components[2]);
+        return codeText(hexPart(red), hexPart(green), hexPart(blue));
+    };
+    texts.BackCode = write(pair.background, texts.Red, texts.Green, texts.Blue);
+    texts.TextCode = write(pair.text, texts.TRed, texts.TGreen, texts.TBlue);
+    return texts;
 }
 
 std::string& component(ColourTexts& texts, Component which) noexcept {

@@ -6,6 +6,8 @@
 // The eight texts on display for one colour pair: six components and two codes. The same record
 // holds the working texts and both snapshots of the history.
 
+#include "model/colour_rules.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +36,17 @@ struct ColourTexts {
 
 /// The texts before anything is applied: black background, white text.
 [[nodiscard]] ColourTexts initialTexts();
+
+/// A background colour and a text colour, by default those the window starts with.
+struct ColourPair {
+    ColourValue background = 0x000000;
+    ColourValue text = 0xFFFFFF;
+
+    friend bool operator==(const ColourPair&, const ColourPair&) = default;
+};
+
+/// The texts that show a pair: components in decimal, codes as an apply writes them.
+[[nodiscard]] ColourTexts textsOf(const ColourPair& pair);
 
 [[nodiscard]] std::string& component(ColourTexts& texts, Component which) noexcept;
 [[nodiscard]] const std::string& component(const ColourTexts& texts, Component which) noexcept;

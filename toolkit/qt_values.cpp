@@ -19,6 +19,12 @@ QColor toQColor(ColourValue colour) noexcept {
             static_cast<int>((colour >> 16U) & byte)};
 }
 
+ColourValue toColourValue(const QColor& colour) noexcept {
+    const QColor rgb = colour.toRgb();
+    return static_cast<ColourValue>(rgb.red()) | static_cast<ColourValue>(rgb.green()) << 8U |
+           static_cast<ColourValue>(rgb.blue()) << 16U;
+}
+
 QRect toPixels(const TwipsBox& box) noexcept {
     return {box.left / twipsPerPixel, box.top / twipsPerPixel, box.width / twipsPerPixel,
             box.height / twipsPerPixel};

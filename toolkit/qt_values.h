@@ -21,6 +21,8 @@ namespace sorvane {
 [[nodiscard]] std::string toUtf8(const QString& text);
 
 [[nodiscard]] QColor toQColor(ColourValue colour) noexcept;
+/// The colour's red, green and blue, whatever its alpha.
+[[nodiscard]] ColourValue toColourValue(const QColor& colour) noexcept;
 
 /// The box in logical pixels; Qt scales those for denser screens itself.
 [[nodiscard]] QRect toPixels(const TwipsBox& box) noexcept;

@@ -4,17 +4,23 @@
 #include "toolkit/qt_window.h"
 
 #include "toolkit/clipboard_code.h"
+#include "toolkit/code_drag_source.h"
+#include "toolkit/colour_drop_target.h"
+#include "toolkit/colour_offer.h"
 #include "toolkit/qt_values.h"
+#include "window/colour_halves.h"
 #include "window/control_table.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <string>
 
@@ -42,6 +48,7 @@ QtWindow::QtWindow()
       })) {
     m_controls = buildWindow(*m_window);
     connectNotifications();
+    connectColourTransfers();
 }
 
 // The window's widgets go after this body; nothing they raise on their way may reach a
@@ -95,6 +102,44 @@ void QtWindow::connectNotifications() {
             deliver([item](WindowEvents& events) { events.menuItemChosen(item); });
         });
     }
+}
+
+void QtWindow::connectColourTransfers() {
+    auto* paste = new QShortcut(m_window.get());
+    paste->setKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    paste->setContext(Qt::WindowShortcut);
+    QObject::connect(paste, &QShortcut::activated, m_window.get(), [this] {
+        const ColourReading reading = readOffer(QGuiApplication::clipboard()->mimeData());
+        deliver([&reading](WindowEvents& events) { events.coloursPasted(reading); });
+    });
+    for (const ControlSpec& row : controls()) {
+        if (!dropHalf(row.id)) {
+            continue;
+        }
+        new ColourDropTarget(
+            widgetOf(m_controls, row.id),
+            [this, target = row.id](const ColourReading& reading, QPoint at) {
+                deliver([&reading, landing = landingOf(target, at)](WindowEvents& events) {
+                    events.coloursDropped(reading, landing);
+                });
+            });
+    }
+    for (const Half half : {Half::Background, Half::Text}) {
+        new CodeDragSource(*m_controls.labels[codeLabelOf(half)]);
+    }
+}
+
+// The sample text's box is a strip across the middle of the panel, far wider than its text:
+// only a drop on the text itself is meant for the text colour, and one beside it for the panel.
+Control QtWindow::landingOf(Control target, QPoint at) const {
+    if (target != Control{Label::lblString}) {
+        return target;
+    }
+    const QLabel& sample = *m_controls.labels[Label::lblString];
+    const QFontMetrics metrics(sample.font());
+    const QRect text(sample.contentsRect().topLeft(),
+                     QSize(metrics.horizontalAdvance(sample.text()), metrics.height()));
+    return text.contains(at) ? target : Control{Label::lblBack};
 }
 
 std::string QtWindow::labelText(Label label) const {
@@ -152,6 +197,16 @@ CheckState QtWindow::menuMark(MenuItem item) const {
 
 void QtWindow::setMenuMark(MenuItem item, CheckState mark) {
     m_controls.menuItems[item]->setChecked(mark == CheckState::Checked);
+}
+
+std::optional<Control> QtWindow::focusedControl() const {
+    const QWidget* focus = m_window->focusWidget();
+    for (const Control& control : tabOrder()) {
+        if (&widgetOf(m_controls, control) == focus) {
+            return control;
+        }
+    }
+    return std::nullopt;
 }
 
 void QtWindow::bringToFront() {

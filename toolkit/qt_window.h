@@ -7,12 +7,16 @@
 // table, each control's widget found once as the window is built. Every notification of a
 // control goes, as it happens and on the same thread, to the attached WindowEvents; a
 // notification raised inside one of the port's setters is delivered before the setter returns.
+// Colours come in by Ctrl+V or Shift+Insert anywhere in the window and by drops on the controls
+// of the two halves, and go out by drags from the code labels.
 
 #include "toolkit/main_window.h"
 #include "toolkit/window_builder.h"
 #include "window/window_port.h"
 
+#include <QPoint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace sorvane {
@@ -51,6 +55,7 @@ public:
     void setCheckBoxState(CheckBox checkBox, CheckState state) override;
     [[nodiscard]] CheckState menuMark(MenuItem item) const override;
     void setMenuMark(MenuItem item, CheckState mark) override;
+    [[nodiscard]] std::optional<Control> focusedControl() const override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view text) override;
@@ -58,6 +63,8 @@ public:
 
 private:
     void connectNotifications();
+    void connectColourTransfers();
+    [[nodiscard]] Control landingOf(Control target, QPoint at) const;
     template <typename Notification> void deliver(const Notification& notification);
 
     // Declared before the window, so that they outlive it: the widgets' teardown may still

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace sorvane {
@@ -52,10 +53,13 @@ constexpr CheckState flipped(CheckState state) noexcept {
 
 } // namespace
 
-void frmMain::Form_Load() {
-    showTexts(initialTexts());
-    m_model.initialise();
-    showContrast();
+void frmMain::Form_Load(const ColourPair& start) {
+    const ColourTexts texts = textsOf(start);
+    showTexts(texts);
+    m_model.initialise(texts);
+    // The sliders are built at the initial pair; another starting pair moves them.
+    moveSlidersOntoLabels();
+    showPreview();
 }
 
 void frmMain::sliderChanged(Slider slider) {
@@ -106,6 +110,14 @@ void frmMain::windowLostFocus() {
     Form_LostFocus();
 }
 
+void frmMain::coloursPasted(const ColourReading& reading) {
+    Form_Paste(reading);
+}
+
+void frmMain::coloursDropped(const ColourReading& reading, Control target) {
+    Form_DragDrop(reading, target);
+}
+
 void frmMain::hsc_Change(Slider slider) {
     const ComponentControls& controls = controlsOf(slider);
     m_model.setComponent(controls.component, m_port.sliderValue(slider));
@@ -114,7 +126,7 @@ void frmMain::hsc_Change(Slider slider) {
 }
 
 void frmMain::applyInImmediateMode() {
-    if (m_port.menuMark(MenuItem::mnuNow) == CheckState::Unchecked) {
+    if (m_applyHeld || m_port.menuMark(MenuItem::mnuNow) == CheckState::Unchecked) {
         return;
     }
     btnRedraw_Click();
@@ -201,6 +213,72 @@ void frmMain::mnuExit_Click() {
     m_port.endProgram();
 }
 
+void frmMain::Form_Paste(const ColourReading& reading) {
+    if (reading.kind == ReadingKind::Refused) {
+        m_port.showMessage(messageFor(reading.reason));
+        return;
+    }
+    takeColours(reading, halfWithFocus(m_port.focusedControl()));
+}
+
+// A drop that gives no colour is refused before it lands, so nothing is said here.
+void frmMain::Form_DragDrop(const ColourReading& reading, Control target) {
+    const std::optional<Half> half = dropHalf(target);
+    if (reading.kind == ReadingKind::Refused || !half) {
+        return;
+    }
+    takeColours(reading, *half);
+}
+
+// Colours that come in move the sliders of the halves they set, and the sliders' handlers write
+// the labels, as for the user's own moves. In immediate mode they apply once, as one change, so
+// that Previous colour returns to the pair before them; they apply nothing when the display
+// only agrees with the applied pair again, so that the one step of history is not lost to a
+// pair that changed nothing.
+void frmMain::takeColours(const ColourReading& reading, Half single) {
+    m_applyHeld = true;
+    moveHalvesTo(reading, single);
+    m_applyHeld = false;
+    if (componentTexts(m_model.working()) != componentTexts(m_model.applied())) {
+        applyInImmediateMode();
+    }
+}
+
+void frmMain::moveHalvesTo(const ColourReading& reading, Half single) {
+    switch (reading.kind) {
+    case ReadingKind::Pair:
+        moveHalfTo(Half::Background, reading.background);
+        moveHalfTo(Half::Text, reading.text);
+        return;
+    case ReadingKind::BackgroundOnly:
+        return moveHalfTo(Half::Background, reading.background);
+    case ReadingKind::TextOnly:
+        return moveHalfTo(Half::Text, reading.text);
+    case ReadingKind::EitherHalf:
+        return moveHalfTo(single, reading.colour);
+    case ReadingKind::Refused:
+        return;
+    }
+}
+
+void frmMain::moveHalfTo(Half half, ColourValue colour) {
+    const auto values = splitColour(colour);
+    const auto sliders = slidersOf(half);
+    for (std::size_t index = 0; index < sliders.size(); ++index) {
+        moveSliderTo(sliders.at(index), values.at(index));
+    }
+}
+
+// A slider already at the value raises no change, yet after Previous colour its label may
+// show another pair; its handler then runs all the same, so that the label shows what came in.
+void frmMain::moveSliderTo(Slider slider, int value) {
+    if (m_port.sliderValue(slider) == value) {
+        hsc_Change(slider);
+        return;
+    }
+    m_port.setSliderValue(slider, value);
+}
+
 void frmMain::switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons) {
     const Availability availability =
         immediateMode == CheckState::Checked ? Availability::Disabled : Availability::Enabled;
@@ -221,18 +299,14 @@ void frmMain::showTexts(const ColourTexts& texts) {
     m_port.setLabelText(Label::lblTextCode, texts.TextCode);
 }
 
+// The preview also tells how readable its pair is; the sample text sits on the panel, so it
+// tells the same.
 void frmMain::showPreview() {
     m_port.setLabelBackColour(Label::lblBack, m_model.backColour());
     m_port.setLabelTextColour(Label::lblString, m_model.textColour());
-    showContrast();
-}
-
-// The preview tells how readable its pair is; the sample text sits on the panel, so it tells
-// the same.
-void frmMain::showContrast() {
-    const std::string contrast = describeContrast(m_model.backColour(), m_model.textColour());
-    m_port.setDescription(Label::lblBack, contrast);
-    m_port.setDescription(Label::lblString, contrast);
+    const std::string description = describePreview(m_model.backColour(), m_model.textColour());
+    m_port.setDescription(Label::lblBack, description);
+    m_port.setDescription(Label::lblString, description);
 }
 
 } // namespace sorvane

@@ -8,6 +8,8 @@
 // keeps no colour state of its own beyond what its controls show.
 
 #include "model/colour_model.h"
+#include "model/colour_reading.h"
+#include "window/colour_halves.h"
 #include "window/window_port.h"
 
 #include <span>
@@ -19,8 +21,9 @@ public:
     explicit frmMain(WindowPort& port) noexcept
         : m_port(port) {}
 
-    /// Runs once, after the controls exist and before the window is first shown.
-    void Form_Load();
+    /// Runs once, after the controls exist and before the window is first shown. The pair is
+    /// shown and applied, and is the previous pair as well; by default white text on black.
+    void Form_Load(const ColourPair& start = {});
 
     // Each notification runs the handler of its control.
     void sliderChanged(Slider slider) override;
@@ -28,6 +31,8 @@ public:
     void checkBoxClicked(CheckBox checkBox) override;
     void menuItemChosen(MenuItem item) override;
     void windowLostFocus() override;
+    void coloursPasted(const ColourReading& reading) override;
+    void coloursDropped(const ColourReading& reading, Control target) override;
 
     [[nodiscard]] const ColourModel& model() const noexcept { return m_model; }
 
@@ -46,18 +51,25 @@ private:
     void Form_LostFocus();
     void btnEnd_Click();
     void mnuExit_Click();
+    void Form_Paste(const ColourReading& reading);
+    void Form_DragDrop(const ColourReading& reading, Control target);
 
     void applyInImmediateMode();
     void moveSlidersOntoLabels();
+    void takeColours(const ColourReading& reading, Half single);
+    void moveHalvesTo(const ColourReading& reading, Half single);
+    void moveHalfTo(Half half, ColourValue colour);
+    void moveSliderTo(Slider slider, int value);
 
     void showWorkingTexts();
     void showTexts(const ColourTexts& texts);
     void showPreview();
-    void showContrast();
     void switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons);
 
     WindowPort& m_port;
     ColourModel m_model;
+    /// While colours come in, the moves of the sliders apply nothing by themselves.
+    bool m_applyHeld = false;
 };
 
 } // namespace sorvane

@@ -7,9 +7,11 @@
 // and the end of the program. The window's behaviour is written against this interface alone;
 // the Qt binding implements it for the real desktop and the tests implement it in memory.
 
+#include "model/colour_reading.h"
 #include "model/colour_rules.h"
 #include "window/control_ids.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,11 @@ public:
     virtual void menuItemChosen(MenuItem item) = 0;
     /// The window itself lost the input focus, not one of its controls.
     virtual void windowLostFocus() = 0;
+    /// The user pasted (Ctrl+V or Shift+Insert); the reading is what the clipboard offered.
+    virtual void coloursPasted(const ColourReading& reading) = 0;
+    /// The user dropped colours on a control that takes them; a drop of text that reads as no
+    /// colour is refused at the cursor and never arrives.
+    virtual void coloursDropped(const ColourReading& reading, Control target) = 0;
 };
 
 class WindowPort {
@@ -77,6 +84,9 @@ public:
     [[nodiscard]] virtual CheckState menuMark(MenuItem item) const = 0;
     /// Runs no handler.
     virtual void setMenuMark(MenuItem item, CheckState mark) = 0;
+
+    /// The control holding the keyboard focus, or nothing while none does (the menu is open).
+    [[nodiscard]] virtual std::optional<Control> focusedControl() const = 0;
 
     /// Places the window on top of the other windows once.
     virtual void bringToFront() = 0;

@@ -4,10 +4,12 @@
 #pragma once
 
 // Every text the window shows a user apart from its controls' captions, which stay in the
-// control table: the apply's messages and the preview's contrast sentence. The model reports
-// outcomes and verdicts; this file words them, all in one place for a later translation.
+// control table: the apply's messages, the message for a paste that gives no colour, and the
+// preview's description. The model reports outcomes, verdicts and reasons; this file words
+// them, all in one place for a later translation.
 
 #include "model/colour_model.h"
+#include "model/colour_reading.h"
 #include "model/colour_rules.h"
 
 #include <string>
@@ -18,8 +20,15 @@ namespace sorvane {
 /// What the user is told about an apply's outcome; empty when there is nothing to tell.
 [[nodiscard]] std::string_view messageFor(ApplyOutcome outcome) noexcept;
 
+/// Why a paste took no colour, then the forms that work.
+[[nodiscard]] std::string messageFor(ReadingRefusal reason);
+
 /// One line for a screen reader and a tooltip, such as
 /// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".
 [[nodiscard]] std::string describeContrast(ColourValue background, ColourValue text);
+
+/// What the preview says of itself: the contrast of its pair, then that colours can be pasted
+/// or dropped on it.
+[[nodiscard]] std::string describePreview(ColourValue background, ColourValue text);
 
 } // namespace sorvane

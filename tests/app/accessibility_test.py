@@ -9,8 +9,8 @@ state, and hears the preview's contrast ratio.
 
 The program runs on a private X display with a private D-Bus session, where the accessibility
 bus starts on demand as on a desktop. The test reads the window's accessibility tree over
-AT-SPI (pyatspi), the way a screen reader does, at start and after a change made with the
-keyboard.
+AT-SPI (pyatspi), the way a screen reader does, at start, after a change made with the
+keyboard, and after a pair of colours is pasted.
 """
 
 import os
@@ -219,11 +219,40 @@ def keyboard_change_is_read_out(program):
                lambda: preview.description[:len(after)], after)
 
 
+def pasted_pair_is_read_out(program):
+    background, text = (250, 250, 250), (51, 51, 51)
+    program.clipboard.offer("color: #333; background: #fafafa")
+    program.keys("ctrl+v")
+    # The value labels follow the sliders at once; the codes and the preview wait for Apply.
+    for half, colour in (("背景", background), ("文字", text)):
+        for component, value in zip(("赤", "緑", "青"), colour):
+            purpose = f"{half}の{component}の値"
+            wait_until(f"text of label {purpose!r} after the paste",
+                       lambda: program.find_label(purpose).name, str(value))
+            value_name = f"{half}の{component}"
+            wait_until(f"value of slider {value_name!r} after the paste",
+                       lambda: value_of(program.find(pyatspi.ROLE_SCROLL_BAR, value_name)),
+                       float(value))
+    expect_equal("text of label '背景の色コード' before Apply", "#000000",
+                 program.find_label("背景の色コード").name)
+
+    program.click("btnRedraw")
+    wait_until("text of label '背景の色コード' after Apply",
+               lambda: program.find_label("背景の色コード").name, "#FAFAFA")
+    wait_until("text of label '文字の色コード' after Apply",
+               lambda: program.find_label("文字の色コード").name, "#333333")
+    preview = program.find(pyatspi.ROLE_LABEL, PREVIEW)
+    after = contrast_text(background, text)
+    wait_until(f"start of the description of {PREVIEW!r} after Apply",
+               lambda: preview.description[:len(after)], after)
+
+
 # A program for each: the first reads the state at start, the second needs the focus where it
-# starts.
+# starts, the third the initial colours.
 RUNS = (
     ("start", [controls_read_out_at_start]),
     ("keyboard", [keyboard_change_is_read_out]),
+    ("paste", [pasted_pair_is_read_out]),
 )
 
 
@@ -248,4 +277,5 @@ def run(binary, server, log_dir):
 
 if __name__ == "__main__":
     settle_accessibility_packages()
-    sys.exit(main("accessibility_test", ("Xvfb", "xdotool", "import", "dbus-daemon"), run))
+    sys.exit(main("accessibility_test", ("Xvfb", "xdotool", "xclip", "import", "dbus-daemon"),
+                  run))

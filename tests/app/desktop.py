@@ -102,6 +102,64 @@ def stop(process):
             process.wait()
 
 
+@functools.cache
+def _xlib():
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+    xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XPending.argtypes = [ctypes.c_void_p]
+    xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return xlib
+
+
+class NewWindows:
+    """Notes every top-level window created or mapped on the server while it is open, such as
+    a program's window that shows for a moment only."""
+
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+    CREATE_NOTIFY = 16
+    MAP_NOTIFY = 19
+    EVENT_SIZE = 24 * 8  # an XEvent is a union of 24 longs
+
+    def __init__(self, server):
+        self.xlib, self.display = server.open_display()
+        root = self.xlib.XDefaultRootWindow(self.display)
+        self.xlib.XSelectInput(self.display, root, self.SUBSTRUCTURE_NOTIFY_MASK)
+        # The server knows of the watch before anything it should see can happen.
+        self.xlib.XSync(self.display, 0)
+
+    def seen(self):
+        """How many windows were created or mapped so far. Every request of a program that has
+        ended reached the server before it ended, so its windows are counted by the time the
+        round trip here returns."""
+        self.xlib.XSync(self.display, 0)
+        event = ctypes.create_string_buffer(self.EVENT_SIZE)
+        count = 0
+        while self.xlib.XPending(self.display):
+            self.xlib.XNextEvent(self.display, event)
+            kind = ctypes.c_int.from_buffer(event).value
+            count += kind in (self.CREATE_NOTIFY, self.MAP_NOTIFY)
+        return count
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.display)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+
 class XServer:
     """A private Xvfb on a display number the server picks itself, so that parallel runs never
     collide."""
@@ -147,20 +205,19 @@ class XServer:
             raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result
 
-    def selection_owner(self, selection):
-        """The window owning an X selection, 0 when none does. Asked of the server directly:
-        no command-line tool tells the owner of a selection that carries no data."""
-        xlib = ctypes.CDLL("libX11.so.6")
-        xlib.XOpenDisplay.restype = ctypes.c_void_p
-        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        xlib.XInternAtom.restype = ctypes.c_ulong
-        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        xlib.XGetSelectionOwner.restype = ctypes.c_ulong
-        xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    def open_display(self):
+        """A connection of the test's own to the server, through Xlib, for what no
+        command-line tool tells; returns the library and the display."""
+        xlib = _xlib()
         display = xlib.XOpenDisplay(self.display.encode())
         if not display:
             raise Failure(f"cannot open the X display {self.display}")
+        return xlib, display
+
+    def selection_owner(self, selection):
+        """The window owning an X selection, 0 when none does. Asked of the server directly:
+        no command-line tool tells the owner of a selection that carries no data."""
+        xlib, display = self.open_display()
         try:
             atom = xlib.XInternAtom(display, selection.encode(), 0)
             return xlib.XGetSelectionOwner(display, atom)
@@ -226,15 +283,19 @@ class Clipboard:
 
     def clear(self):
         """Puts a text no copy button produces on the clipboard, so that a stale code from an
-        earlier copy can never pass for a fresh one. xclip keeps serving it until the program
-        takes the clipboard over."""
+        earlier copy can never pass for a fresh one."""
+        self.offer(self.SENTINEL)
+
+    def offer(self, text):
+        """Puts a text on the clipboard as another program copies it: xclip keeps serving it
+        until some program takes the clipboard over."""
         self.release()
         self.holder = subprocess.Popen(
             ["xclip", "-selection", "clipboard", "-in", "-quiet"], env=self.server.env,
             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.holder.stdin.write(self.SENTINEL.encode())
+        self.holder.stdin.write(text.encode())
         self.holder.stdin.close()
-        if poll(REACTION_SECONDS, lambda: self.read() == self.SENTINEL or None) is None:
+        if poll(REACTION_SECONDS, lambda: self.read() == text or None) is None:
             raise Failure("xclip could not put a text on the clipboard")
 
     def read(self):
@@ -289,9 +350,10 @@ class Program:
 
     env adds to or overrides the program's environment; scale is the number of device pixels
     to one pixel of the window's layout that the environment asks for; launcher is a command
-    the program runs under, such as a memory checker."""
+    the program runs under, such as a memory checker; arguments are the program's own."""
 
-    def __init__(self, binary, server, log_dir, run_name, env=None, scale=1, launcher=()):
+    def __init__(self, binary, server, log_dir, run_name, env=None, scale=1, launcher=(),
+                 arguments=()):
         self.server = server
         self.log_dir = log_dir
         self.run_name = run_name
@@ -302,8 +364,9 @@ class Program:
         program_env = program_environment(server, runtime_dir)
         program_env.update(env or {})
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([*launcher, binary], env=program_env, stdin=subprocess.DEVNULL,
-                                            stdout=log, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen([*launcher, binary, *arguments], env=program_env,
+                                            stdin=subprocess.DEVNULL, stdout=log,
+                                            stderr=subprocess.STDOUT)
         self.window = None
         self.clipboard = Clipboard(server)
         try:

@@ -7,15 +7,20 @@ real mouse and keyboard input (xdotool) and the real X clipboard (xclip).
 
     e2e_test.py PATH/TO/sorvane
 
-The clipboard and the exit status are what the test observes. On a failure it prints what it
+The clipboard and the exit status are what the test observes; colours also come in through the
+clipboard (Ctrl+V) and the command line, which answers some requests with no window at all. On a failure it prints what it
 expected and what it saw, keeps a screenshot of the window and the program's output in a
 temporary folder and prints that folder's path.
 """
 
 import functools
+import os
+import re
+import subprocess
 import sys
 
-from desktop import Failure, Program, main, run_cases
+from desktop import (REACTION_SECONDS, Failure, NewWindows, Program, expect_equal, main,
+                     program_environment, run_cases)
 
 
 # The cases. Each gets a running program and leaves it running unless it is about ending it.
@@ -59,6 +64,34 @@ def immediate_mode_applies_at_once(program):
                       " (Green moved to 2, Enter, immediate mode off, previous colour)")
 
 
+def pasted_pair_applies_on_enter(program):
+    # Copied from a style sheet: the text colour first, the background second.
+    program.clipboard.offer("color: #333; background: #fafafa")
+    program.keys("ctrl+v")
+    # A paste waits for Apply like any slider move.
+    program.copy_with("btnCPBack", "#000000", " (pair pasted, not applied yet)")
+    program.click("btnRedraw")
+    program.copy_with("btnCPBack", "#FAFAFA", " (pair pasted and applied)")
+    program.copy_with("btnCPText", "#333333", " (pair pasted and applied)")
+
+
+def single_colour_goes_to_the_focused_half(program):
+    # The last copy left the focus on the text copy button; on to a text slider.
+    program.tab("btnCPText", "hscTGreen")
+    program.clipboard.offer("#FF8000")
+    program.keys("shift+Insert", "Return")
+    program.copy_with("btnCPText", "#FF8000", " (one colour pasted on a text slider)")
+    program.copy_with("btnCPBack", "#FAFAFA", " (one colour pasted on a text slider)")
+
+
+def starting_pair_is_applied(program):
+    program.copy_with("btnCPBack", "#FAFAFA", " (started with --background)")
+    program.copy_with("btnCPText", "#333333", " (started with --text)")
+    # The pair given is the previous pair as well: nothing older to go back to.
+    program.click("btnUndo")
+    program.copy_with("btnCPBack", "#FAFAFA", " (started with a pair, previous colour)")
+
+
 def starts_quietly(program):
     with open(program.log_path, encoding="utf-8", errors="replace") as log:
         output = log.read()
@@ -83,7 +116,54 @@ RUNS = (
               end_button_ends_the_program]),
     ("keyboard", [keyboard_changes_apply_on_enter, menu_exit_ends_the_program]),
     ("immediate", [immediate_mode_applies_at_once, end_button_ends_the_program]),
+    ("paste", [pasted_pair_applies_on_enter, single_colour_goes_to_the_focused_half,
+               end_button_ends_the_program]),
 )
+
+# Runs started with a command line.
+ARGUMENT_RUNS = (
+    ("starting-pair", ("--background", "#fafafa", "--text", "rgb(51, 51, 51)"),
+     [starting_pair_is_applied, end_button_ends_the_program]),
+)
+
+# Command lines answered on the terminal: the arguments, then the exit status, a pattern for
+# all of standard output and all of standard error.
+ANSWERS = (
+    (("--help",), 0, r"Usage: sorvane \[options\]\n(.*\n)*  --background <colour> .*\n(.*\n)*", ""),
+    (("--version",), 0,
+     r"sorvane \d+\.\d+\.\d+\nCopyright \(C\) .*\nLicense GPLv3\+: GNU GPL version 3 or later .*\n"
+     r"(.*\n)*", ""),
+    (("--background", "rgb(12,"), 2, "",
+     r"sorvane: --background: 'rgb\(12,' is unfinished\nTry 'sorvane --help'\n"),
+    (("--text", "#fff", "--colour", "red"), 2, "",
+     r"sorvane: Unknown option 'colour'\.\nTry 'sorvane --help'\n"),
+)
+
+
+def answers_without_a_window(binary, server, log_dir):
+    """Each command line of ANSWERS gives its answer and status, and no window is created or
+    mapped on the way."""
+    failures = []
+    runtime_dir = os.path.join(log_dir, "answers-runtime")
+    os.mkdir(runtime_dir, 0o700)
+    env = program_environment(server, runtime_dir)
+    for arguments, status, output, errors in ANSWERS:
+        what = f"sorvane {' '.join(arguments)}"
+        try:
+            with NewWindows(server) as windows:
+                result = subprocess.run([binary, *arguments], env=env, capture_output=True,
+                                        text=True, timeout=REACTION_SECONDS)
+                expect_equal(f"windows created or mapped by {what}", 0, windows.seen())
+            expect_equal(f"exit status of {what}", status, result.returncode)
+            for stream, pattern, seen in (("output", output, result.stdout),
+                                          ("errors", errors, result.stderr)):
+                if not re.fullmatch(pattern, seen):
+                    raise Failure(f"{stream} of {what}: expected /{pattern}/, saw {seen!r}")
+        except (Failure, subprocess.SubprocessError) as error:
+            failures.append(f"answers: {error}")
+            continue
+        print(f"ok   answers: {what}", flush=True)
+    return failures
 
 
 # Environments a desktop or a service manager may give that name no UTF-8 locale, which Qt
@@ -99,6 +179,11 @@ def run(binary, server, log_dir):
     for run_name, cases in RUNS:
         failures += run_cases(functools.partial(Program, binary, server, log_dir), run_name,
                               cases)
+    for run_name, arguments, cases in ARGUMENT_RUNS:
+        failures += run_cases(
+            functools.partial(Program, binary, server, log_dir, arguments=arguments), run_name,
+            cases)
+    failures += answers_without_a_window(binary, server, log_dir)
     for run_name, env in LOCALE_RUNS:
         failures += run_cases(functools.partial(Program, binary, server, log_dir, env=env),
                               run_name, [starts_quietly, end_button_ends_the_program])

@@ -19,9 +19,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +40,42 @@ constexpr std::array<const char*, 6> sliderNames{"hscRed",  "hscGreen",  "hscBlu
 constexpr std::array<const char*, 6> valueLabelNames{"lblRed",  "lblGreen",  "lblBlue",
                                                      "lblTRed", "lblTGreen", "lblTBlue"};
 constexpr std::array<const char*, 3> applyButtonNames{"btnRedraw", "btnCancel", "btnUndo"};
+
+using Rgb = std::array<int, 3>;
+
+// Texts a user may paste, with the colours each gives, worked out by hand: a pair, one half
+// declared, one colour for the half with the focus, or nothing and a message.
+struct ClipboardText {
+    enum class Gives { Pair, Background, Text, OneColour, Nothing };
+    const char* text;
+    Gives gives;
+    Rgb first{};
+    Rgb second{};
+};
+
+using Gives = ClipboardText::Gives;
+
+constexpr std::array clipboardTexts{
+    ClipboardText{"color: #333; background: #fafafa", Gives::Pair, {250, 250, 250}, {51, 51, 51}},
+    ClipboardText{"navy white", Gives::Pair, {0, 0, 128}, {255, 255, 255}},
+    ClipboardText{"background-color: rgb(10%, 20%, 30%)", Gives::Background, {26, 51, 77}},
+    ClipboardText{"color: #0a0b0c;", Gives::Text, {10, 11, 12}},
+    ClipboardText{"#FF8000", Gives::OneColour, {255, 128, 0}},
+    ClipboardText{"rgb(0 128 255)", Gives::OneColour, {0, 128, 255}},
+    ClipboardText{"hsl(120, 100%, 25%)", Gives::OneColour, {0, 128, 0}},
+    ClipboardText{"000000", Gives::OneColour, {0, 0, 0}},
+    ClipboardText{"rgb(12,", Gives::Nothing},
+    ClipboardText{"#00000080", Gives::Nothing},
+    ClipboardText{"#111 #222 #333", Gives::Nothing},
+    ClipboardText{"", Gives::Nothing},
+};
+
+// A single colour goes to the text half while the focus is on one of its sliders or its copy
+// button, to the background half anywhere else.
+bool focusOnTextHalf(const QString& focus) {
+    return focus == QStringLiteral("hscTRed") || focus == QStringLiteral("hscTGreen") ||
+           focus == QStringLiteral("hscTBlue") || focus == QStringLiteral("btnCPText");
+}
 
 // The program's rules, restated for a user's eyes: what each label, slider, button and the
 // preview must show after each action.
@@ -73,6 +111,38 @@ public:
     void revert() {
         working = applied;
         sliders = applied.components;
+    }
+
+    // Pasted colours move their sliders and labels as one change: in immediate mode they apply
+    // once, unless the labels now show the applied pair anyway.
+    void pasted(const ClipboardText& pasted, bool onTextHalf) {
+        switch (pasted.gives) {
+        case Gives::Pair:
+            setHalf(0, pasted.first);
+            setHalf(3, pasted.second);
+            break;
+        case Gives::Background:
+            setHalf(0, pasted.first);
+            break;
+        case Gives::Text:
+            setHalf(3, pasted.first);
+            break;
+        case Gives::OneColour:
+            setHalf(onTextHalf ? 3 : 0, pasted.first);
+            break;
+        case Gives::Nothing:
+            return;
+        }
+        if (immediateMode && working.components != applied.components) {
+            apply();
+        }
+    }
+
+    void setHalf(std::size_t red, const Rgb& colour) {
+        for (std::size_t i = 0; i < colour.size(); ++i) {
+            sliders[red + i] = colour[i];
+            working.components[red + i] = colour[i];
+        }
     }
 
     void stepBack() {
@@ -111,6 +181,7 @@ enum class Action {
     MenuChoice,
     Enter,
     Tab,
+    Paste,
     count
 };
 
@@ -134,6 +205,7 @@ private:
     void buttonClicked(std::string_view name);
     void pressEnter();
     void pressTab();
+    void paste(const ClipboardText& text, bool shiftInsert);
 
     std::unique_ptr<QtWindow> m_port;
     std::unique_ptr<frmMain> m_form;
@@ -286,6 +358,42 @@ void RandomUseTest::pressTab() {
     QCOMPARE(QApplication::focusWidget()->objectName(), expected);
 }
 
+// The keys go to the focused control; a paste that gives no colour must say so in a message
+// box, which is closed as a user would close it.
+void RandomUseTest::paste(const ClipboardText& text, bool shiftInsert) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.text));
+    m_reference.clipboard = QString::fromUtf8(text.text);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    const bool onTextHalf = focusOnTextHalf(focus->objectName());
+
+    bool messageShown = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&messageShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messageShown = true;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(0);
+    if (shiftInsert) {
+        QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+    }
+    closer.stop();
+    QCOMPARE(messageShown, text.gives == Gives::Nothing);
+    // Once the message is closed the desktop makes the window active again, which the
+    // offscreen platform leaves to the program; the focus is where it was.
+    if (messageShown) {
+        m_port->widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_port->widget()));
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    m_reference.pasted(text, onTextHalf);
+}
+
 void RandomUseTest::act(std::mt19937_64& random, QString& description) {
     const auto pick = [&random](int below) {
         return std::uniform_int_distribution<int>(0, below - 1)(random);
@@ -356,6 +464,16 @@ void RandomUseTest::act(std::mt19937_64& random, QString& description) {
         description = QStringLiteral("Tab from %1").arg(QApplication::focusWidget()->objectName());
         pressTab();
         break;
+    case Action::Paste: {
+        const ClipboardText& text =
+            clipboardTexts[static_cast<std::size_t>(pick(clipboardTexts.size()))];
+        const bool shiftInsert = pick(2) == 0;
+        description = QStringLiteral("%1 of \"%2\" on %3")
+                          .arg(shiftInsert ? "Shift+Insert" : "Ctrl+V", text.text,
+                               QApplication::focusWidget()->objectName());
+        paste(text, shiftInsert);
+        break;
+    }
     case Action::count:
         break;
     }

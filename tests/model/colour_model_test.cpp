@@ -135,5 +135,30 @@ TEST_F(ColourModelTest, ApplyAfterPreviousLeavesNothingToStepBackTo) {
     EXPECT_EQ(model.working(), model.applied());
 }
 
+// A pair given at start shows as an apply would show it, for every value of each component.
+TEST(StartingPair, GivesTheTextsAnApplyWouldWrite) {
+    for (ColourValue value = 0; value <= 255; ++value) {
+        const ColourPair pair{.background = value | (255 - value) << 8U | value / 2 << 16U,
+                              .text = (255 - value) | value / 3 << 8U | value << 16U};
+        ColourModel model;
+        model.initialise(textsOf(pair));
+        EXPECT_EQ(model.backColour(), pair.background) << value;
+        EXPECT_EQ(model.textColour(), pair.text) << value;
+        const ColourTexts start = model.working();
+        EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
+        EXPECT_EQ(model.working(), start) << value;
+    }
+    EXPECT_EQ(textsOf(ColourPair{}), initialTexts());
+}
+
+TEST(StartingPair, IsAlsoThePreviousPair) {
+    ColourModel model;
+    model.initialise(textsOf({.background = 0xFAFAFA, .text = 0x333333}));
+    EXPECT_EQ(model.working(),
+              (ColourTexts{"250", "250", "250", "51", "51", "51", "#FAFAFA", "#333333"}));
+    EXPECT_EQ(model.applied(), model.working());
+    EXPECT_EQ(model.previous(), model.working());
+}
+
 } // namespace
 } // namespace sorvane::test

@@ -8,6 +8,7 @@
 #include "toolkit/qt_values.h"
 #include "toolkit/qt_window.h"
 #include "window/control_table.h"
+#include "window/frm_main.h"
 #include "window/window_port.h"
 
 #include <QMainWindow>
@@ -48,6 +49,14 @@ public:
     }
     void windowLostFocus() override {
         pass(mainWindow.name, "LostFocus", [](WindowEvents& next) { next.windowLostFocus(); });
+    }
+    void coloursPasted(const ColourReading& reading) override {
+        pass(mainWindow.name, "Paste",
+             [&reading](WindowEvents& next) { next.coloursPasted(reading); });
+    }
+    void coloursDropped(const ColourReading& reading, Control target) override {
+        pass(rowOf(target).name, "DragDrop",
+             [&reading, target](WindowEvents& next) { next.coloursDropped(reading, target); });
     }
 
     [[nodiscard]] const QStringList& seen() const noexcept { return m_seen; }
@@ -99,6 +108,12 @@ template <typename Widget> [[nodiscard]] Widget& named(QtWindow& port, std::stri
     return *found;
 }
 
+/// Shown and active, so that the focus and the keys behave as on a desktop.
+[[nodiscard]] inline bool showActive(QtWindow& port) {
+    port.show();
+    return QTest::qWaitForWindowActive(&port.widget());
+}
+
 struct WindowFixture {
     QtWindow port;
     RecordingEvents events;
@@ -110,11 +125,23 @@ struct WindowFixture {
         return test::named<Widget>(port, name);
     }
 
-    /// Shown and active, so that the focus and the keys behave as on a desktop.
-    [[nodiscard]] bool showActive() {
-        port.show();
-        return QTest::qWaitForWindowActive(&port.widget());
+    [[nodiscard]] bool showActive() { return test::showActive(port); }
+};
+
+/// The window with its real behaviour, every notification also written down.
+struct BehavingWindow {
+    QtWindow port;
+    frmMain form{port};
+    RecordingEvents events{form};
+
+    BehavingWindow() {
+        port.attach(events);
+        form.Form_Load();
     }
+
+    template <typename Id> [[nodiscard]] auto& widget(Id id) const { return widgetOf(port, id); }
+
+    [[nodiscard]] bool showActive() { return test::showActive(port); }
 };
 
 } // namespace sorvane::test

@@ -33,20 +33,6 @@ QString stateName(CheckState state) {
     return state == CheckState::Checked ? QStringLiteral("Checked") : QStringLiteral("Unchecked");
 }
 
-// The window with its real behaviour, every notification also written down.
-struct BehavingWindow {
-    QtWindow port;
-    frmMain form{port};
-    RecordingEvents events{form};
-
-    BehavingWindow() {
-        port.attach(events);
-        form.Form_Load();
-    }
-
-    template <typename Id> [[nodiscard]] auto& widget(Id id) const { return widgetOf(port, id); }
-};
-
 } // namespace
 
 class WindowPortTest final : public QObject {

@@ -3,6 +3,9 @@
 
 #include "tests/window/fake_window_port.h"
 
+#include "model/colour_reading.h"
+#include "window/colour_halves.h"
+
 #include <algorithm>
 #include <variant>
 
@@ -92,6 +95,19 @@ void FakeWindowPort::userChoosesMenuItem(MenuItem item) {
 
 void FakeWindowPort::windowLosesFocus() {
     deliver([](WindowEvents& events) { events.windowLostFocus(); });
+}
+
+void FakeWindowPort::userPastes(std::string_view clipboard) {
+    const ColourReading reading = readColours(clipboard);
+    deliver([&reading](WindowEvents& events) { events.coloursPasted(reading); });
+}
+
+void FakeWindowPort::userDrops(std::string_view text, Control target) {
+    const ColourReading reading = readColours(text);
+    if (reading.kind != ReadingKind::Refused && dropHalf(target)) {
+        deliver(
+            [&reading, target](WindowEvents& events) { events.coloursDropped(reading, target); });
+    }
 }
 
 ColourValue FakeWindowPort::labelBackColour(Label label) const {

@@ -11,6 +11,7 @@
 #include "window/control_table.h"
 #include "window/window_port.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     void userTogglesCheckBox(CheckBox checkBox);
     void userChoosesMenuItem(MenuItem item);
     void windowLosesFocus();
+    /// Moves the focus as a click or Tab would; nothing, as when the menu is open.
+    void userFocuses(std::optional<Control> control) noexcept { m_focus = control; }
+    /// Ctrl+V with the text on the clipboard.
+    void userPastes(std::string_view clipboard);
+    /// A drop of the text on the control; refused, as the toolkit refuses it, where no colour
+    /// would land.
+    void userDrops(std::string_view text, Control target);
 
     // What a user sees.
     [[nodiscard]] ColourValue labelBackColour(Label label) const;
@@ -62,6 +70,7 @@ public:
     void setCheckBoxState(CheckBox checkBox, CheckState state) override;
     [[nodiscard]] CheckState menuMark(MenuItem item) const override;
     void setMenuMark(MenuItem item, CheckState mark) override;
+    [[nodiscard]] std::optional<Control> focusedControl() const override { return m_focus; }
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view text) override;
@@ -101,6 +110,7 @@ private:
     PerControl<CheckBox, CheckBoxState> m_checkBoxes;
     PerControl<MenuItem, MenuState> m_menu;
     WindowEvents* m_events = nullptr;
+    std::optional<Control> m_focus = tabOrder().front();
     std::vector<std::string> m_clipboard;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_log;

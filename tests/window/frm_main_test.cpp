@@ -4,9 +4,12 @@
 #include "tests/row_name.h"
 #include "tests/window/fake_window_port.h"
 #include "window/frm_main.h"
+#include "window/wording.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -314,6 +317,174 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitRoute{"button_in_immediate_mode", true, clickExitButton},
                       ExitRoute{"menu_in_immediate_mode", true, chooseExitItem}),
     RowName{});
+
+TEST(FormLoad, ShowsAndAppliesTheStartingPair) {
+    FakeWindowPort port;
+    frmMain form{port};
+    port.attach(form);
+    form.Form_Load({.background = 0xFAFAFA, .text = 0x563412});
+    const Texts expected{"250", "250", "250", "18", "52", "86", "#FAFAFA", "#123456"};
+    for (std::size_t index = 0; index < valueLabels.size(); ++index) {
+        EXPECT_EQ(port.labelText(valueLabels.at(index)), expected.at(index));
+        EXPECT_EQ(std::to_string(port.sliderValue(sliders.at(index))), expected.at(index));
+    }
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#123456");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0x563412U);
+    EXPECT_EQ(port.description(Label::lblBack), describePreview(0xFAFAFA, 0x563412));
+    EXPECT_EQ(form.model().previous(), form.model().applied());
+    EXPECT_TRUE(port.messages().empty());
+}
+
+// Where one colour lands: pasted, the half holding the focus; dropped, the half of the target.
+struct Arrival {
+    const char* name;
+    void (*bring)(FakeWindowPort& port);
+    std::optional<Half> half;
+};
+
+void pasteWithFocusOn(FakeWindowPort& port, std::optional<Control> focus) {
+    port.userFocuses(focus);
+    port.userPastes("#123456");
+}
+
+void dropOn(FakeWindowPort& port, Control target) {
+    port.userDrops("#123456", target);
+}
+
+class SingleColour : public FrmMainTest, public ::testing::WithParamInterface<Arrival> {};
+
+TEST_P(SingleColour, SetsOneHalfAndWaitsForApply) {
+    GetParam().bring(port);
+    Texts expected{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"};
+    if (const std::optional<Half> half = GetParam().half) {
+        const std::size_t red = *half == Half::Text ? 3 : 0;
+        const std::array<std::string, 3> colour{"18", "52", "86"};
+        std::copy(colour.begin(), colour.end(), expected.begin() + static_cast<long>(red));
+    }
+    EXPECT_EQ(labelTexts(), expected);
+    for (std::size_t index = 0; index < sliders.size(); ++index) {
+        EXPECT_EQ(std::to_string(port.sliderValue(sliders.at(index))), expected.at(index));
+    }
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFFFFFFU);
+    EXPECT_EQ(form.model().applied(), initialTexts());
+    EXPECT_TRUE(port.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, SingleColour,
+    ::testing::Values(
+        Arrival{"paste_focus_on_apply",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Button::btnRedraw); },
+                Half::Background},
+        Arrival{"paste_focus_on_red",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscRed); }, Half::Background},
+        Arrival{"paste_focus_on_copy_background",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Button::btnCPBack); },
+                Half::Background},
+        Arrival{"paste_focus_on_check_box",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, CheckBox::chkNow); }, Half::Background},
+        Arrival{"paste_no_focus", [](FakeWindowPort& p) { pasteWithFocusOn(p, std::nullopt); },
+                Half::Background},
+        Arrival{"paste_focus_on_text_red",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscTRed); }, Half::Text},
+        Arrival{"paste_focus_on_text_green",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscTGreen); }, Half::Text},
+        Arrival{"paste_focus_on_text_blue",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscTBlue); }, Half::Text},
+        Arrival{"paste_focus_on_copy_text",
+                [](FakeWindowPort& p) { pasteWithFocusOn(p, Button::btnCPText); }, Half::Text},
+        Arrival{"drop_on_panel", [](FakeWindowPort& p) { dropOn(p, Label::lblBack); },
+                Half::Background},
+        Arrival{"drop_on_background_code", [](FakeWindowPort& p) { dropOn(p, Label::lblBackCode); },
+                Half::Background},
+        Arrival{"drop_on_blue", [](FakeWindowPort& p) { dropOn(p, Slider::hscBlue); },
+                Half::Background},
+        Arrival{"drop_on_sample_text", [](FakeWindowPort& p) { dropOn(p, Label::lblString); },
+                Half::Text},
+        Arrival{"drop_on_text_code", [](FakeWindowPort& p) { dropOn(p, Label::lblTextCode); },
+                Half::Text},
+        Arrival{"drop_on_text_green", [](FakeWindowPort& p) { dropOn(p, Slider::hscTGreen); },
+                Half::Text},
+        Arrival{"drop_on_value_label", [](FakeWindowPort& p) { dropOn(p, Label::lblRed); },
+                std::nullopt},
+        Arrival{"drop_on_copy_button", [](FakeWindowPort& p) { dropOn(p, Button::btnCPText); },
+                std::nullopt}),
+    RowName{});
+
+TEST_F(FrmMainTest, PastedPairSetsBothHalvesWhereverTheFocusIs) {
+    port.userFocuses(Slider::hscTBlue);
+    port.userPastes("color: #333; background-color: #fafafa;");
+    EXPECT_EQ(labelTexts(), (Texts{"250", "250", "250", "51", "51", "51", "#000000", "#FFFFFF"}));
+    EXPECT_EQ(sliderValues(), (Values{250, 250, 250, 51, 51, 51}));
+
+    port.userClicks(Button::btnRedraw);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#333333");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0x333333U);
+}
+
+TEST_F(FrmMainTest, RevertTakesAPendingPasteBack) {
+    port.userDrops("navy white", Label::lblBack);
+    port.userClicks(Button::btnCancel);
+    EXPECT_EQ(labelTexts(), (Texts{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
+    EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 255, 255, 255}));
+}
+
+// Six slider moves would apply six times and leave a half-changed pair as the previous one.
+TEST_F(FrmMainTest, PasteInImmediateModeAppliesOnce) {
+    applyBackground(10, 20);
+    const ColourTexts before = form.model().applied();
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userPastes("#FAFAFA #333");
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#333333");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
+    EXPECT_EQ(form.model().previous(), before);
+
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(labelTexts(), (Texts{"10", "20", "0", "255", "255", "255", "#0A1400", "#FFFFFF"}));
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00140AU);
+}
+
+// A paste that leaves the display on the applied pair applies nothing, so the pair before it
+// stays one step back.
+TEST_F(FrmMainTest, PasteOfTheAppliedPairKeepsTheHistory) {
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userMovesSlider(Slider::hscRed, 5);
+    port.userPastes("#050000");
+    EXPECT_EQ(form.model().previous(), initialTexts());
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#050000");
+}
+
+// Previous colour leaves the sliders behind; a colour that comes in at a slider's own position
+// still reaches its label.
+TEST_F(FrmMainTest, PasteAfterPreviousColourReachesEveryLabel) {
+    applyBackground(50, 60);
+    applyBackground(70, 80);
+    port.userClicks(Button::btnUndo);
+    port.userPastes("#465000");
+    EXPECT_EQ(labelTexts(), (Texts{"70", "80", "0", "255", "255", "255", "#323C00", "#FFFFFF"}));
+    EXPECT_EQ(sliderValues(), (Values{70, 80, 0, 255, 255, 255}));
+}
+
+TEST_F(FrmMainTest, RefusedPasteOnlyShowsWhyAndWhatWorks) {
+    port.userMovesSlider(Slider::hscRed, 9);
+    port.clearLog();
+    port.userPastes("rgb(12,");
+    EXPECT_EQ(port.log(), (Texts{"message " + messageFor(ReadingRefusal::Unfinished)}));
+}
+
+// The toolkit refuses such a drop at the cursor; should one arrive, it changes nothing.
+TEST_F(FrmMainTest, RefusedDropChangesNothing) {
+    form.coloursDropped({.kind = ReadingKind::Refused, .reason = ReadingRefusal::Translucent},
+                        Label::lblBack);
+    EXPECT_TRUE(port.log().empty());
+}
 
 } // namespace
 } // namespace sorvane::test

@@ -34,6 +34,12 @@ public:
     }
     void menuItemChosen(MenuItem item) override { note(rowOf(item).name, "Click", ""); }
     void windowLostFocus() override { note(mainWindow.name, "LostFocus", ""); }
+    void coloursPasted(const ColourReading& /*reading*/) override {
+        note(mainWindow.name, "Paste", "");
+    }
+    void coloursDropped(const ColourReading& /*reading*/, Control target) override {
+        note(rowOf(target).name, "DragDrop", "");
+    }
 
     void note(std::string_view what) { m_seen.emplace_back(what); }
     [[nodiscard]] const std::vector<std::string>& seen() const noexcept { return m_seen; }

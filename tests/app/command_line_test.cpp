@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line as the program reads it: what each one asks for, the starting pair it gives,
+// and the one line that names a mistake.
+
+#include "app/command_line.h"
+#include "app/version.h"
+#include "tests/row_name.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sorvane {
+
+void PrintTo(const CommandLine& command, std::ostream* out) {
+    *out << "request " << static_cast<int>(command.request) << ", background " << std::hex
+         << command.start.background << ", text " << command.start.text << ", text \""
+         << command.text << '"';
+}
+
+} // namespace sorvane
+
+namespace sorvane::test {
+namespace {
+
+CommandLine readWith(const std::vector<const char*>& arguments) {
+    QStringList list{QStringLiteral("sorvane")};
+    for (const char* argument : arguments) {
+        list << QString::fromUtf8(argument);
+    }
+    return readCommandLine(list);
+}
+
+// Colours as CSS writes them, 0xRRGGBB; the program keeps red in the low byte.
+constexpr ColourValue css(ColourValue rgb) {
+    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
+}
+
+struct Start {
+    const char* name;
+    std::vector<const char*> arguments;
+    ColourPair pair;
+};
+
+class StartingPair : public testing::TestWithParam<Start> {};
+
+TEST_P(StartingPair, OpensTheWindowWithIt) {
+    const CommandLine command = readWith(GetParam().arguments);
+    EXPECT_EQ(command.request, Request::OpenWindow) << command.text;
+    EXPECT_EQ(command.start, GetParam().pair);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, StartingPair,
+    testing::Values(Start{"none", {}, {}},
+                    Start{"both",
+                          {"--background", "#fafafa", "--text", "#333"},
+                          {.background = css(0xFAFAFA), .text = css(0x333333)}},
+                    Start{"background_alone", {"--background=navy"}, {.background = css(0x000080)}},
+                    Start{"text_alone", {"--text", "rgb(255 128 0)"}, {.text = css(0xFF8000)}},
+                    Start{"own_declarations",
+                          {"--text", "color: #333;", "--background",
+                           "background-color: hsl(0, 0%, 98%)"},
+                          {.background = css(0xFAFAFA), .text = css(0x333333)}}),
+    RowName{});
+
+struct Refusal {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::string line;
+};
+
+class Mistake : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Mistake, IsNamedInOneLine) {
+    const CommandLine command = readWith(GetParam().arguments);
+    EXPECT_EQ(command.request, Request::Mistake);
+    EXPECT_EQ(command.text, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Mistake,
+    testing::Values(
+        Refusal{"unknown_option", {"--colour", "red"}, "Unknown option 'colour'."},
+        Refusal{"toolkit_option", {"-platform", "offscreen"}, "Unknown option 'platform'."},
+        Refusal{"missing_value", {"--text"}, "Missing value after '--text'."},
+        Refusal{"stray_argument", {"#fff"}, "unexpected argument '#fff'"},
+        Refusal{"unfinished", {"--background", "rgb(12,"}, "--background: 'rgb(12,' is unfinished"},
+        Refusal{"no_colour", {"--text", "bright"}, "--text: no colour in 'bright'"},
+        Refusal{"translucent",
+                {"--text", "#00000080"},
+                "--text: '#00000080' is translucent, so it has no single look"},
+        Refusal{"pair_for_one_half",
+                {"--background", "#fff #000"},
+                "--background: '#fff #000' is a pair of colours; give one"},
+        Refusal{"other_half_declared",
+                {"--background", "color: #333"},
+                "--background: 'color: #333' declares the text colour"},
+        Refusal{
+            "given_twice", {"--text", "red", "--text", "blue"}, "--text is given more than once"}),
+    RowName{});
+
+TEST(CommandLine, HelpNamesTheProgramAndEveryOption) {
+    for (const char* option : {"--help", "-h"}) {
+        const CommandLine command = readWith({option});
+        EXPECT_EQ(command.request, Request::ShowHelp);
+        EXPECT_TRUE(command.text.starts_with("Usage: sorvane [options]\n")) << command.text;
+        for (const char* named :
+             {"--help", "--version", "--background <colour>", "--text <colour>"}) {
+            EXPECT_NE(command.text.find(named), std::string::npos) << named;
+        }
+    }
+}
+
+// Help and version win over a colour, even a bad one: they answer before any colour is read.
+TEST(CommandLine, VersionIsTheProjectsAndComesFirst) {
+    const CommandLine command = readWith({"--background", "nonsense", "--version"});
+    EXPECT_EQ(command.request, Request::ShowVersion);
+    EXPECT_EQ(command.text,
+              "sorvane " + std::string{programVersion} + "\n" + std::string{licenceNotice});
+}
+
+} // namespace
+} // namespace sorvane::test

@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Colours in and out of the real window: what a clipboard or a drag offers, the paste keys from
+// every control, drops on each control (the cursor refusing where nothing would land), and what
+// a drag out of a code label carries.
+
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/clipboard_code.h"
+#include "toolkit/colour_offer.h"
+#include "toolkit/label_font.h"
+#include "window/control_table.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace sorvane::test {
+namespace {
+
+std::unique_ptr<QMimeData> offerOf(const QString& text, const std::optional<QColor>& colour) {
+    auto offer = std::make_unique<QMimeData>();
+    if (!text.isNull()) {
+        offer->setText(text);
+    }
+    if (colour) {
+        offer->setColorData(*colour);
+    }
+    return offer;
+}
+
+QString kindName(ReadingKind kind) {
+    switch (kind) {
+    case ReadingKind::Pair:
+        return QStringLiteral("pair");
+    case ReadingKind::BackgroundOnly:
+        return QStringLiteral("background");
+    case ReadingKind::TextOnly:
+        return QStringLiteral("text");
+    case ReadingKind::EitherHalf:
+        return QStringLiteral("either");
+    case ReadingKind::Refused:
+        break;
+    }
+    return QStringLiteral("refused");
+}
+
+// What Qt does with a drag over the window: it goes to the widget under the cursor, or to the
+// nearest widget above it that takes drops; with none, the cursor says no.
+QWidget* dropTargetAt(QWidget& window, QPoint at) {
+    QWidget* widget = window.childAt(at);
+    while (widget != nullptr && !widget->acceptDrops()) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+// What the desktop shows and does with a drag: whether the cursor allows a drop while it
+// moves, and whether the drop was taken.
+struct DragOutcome {
+    bool cursorAllows = false;
+    bool taken = false;
+};
+
+// A drag that enters, moves and, where the cursor allows it, drops, as the desktop delivers it.
+DragOutcome dragAndDrop(QWidget& window, QPoint at, QMimeData& offer) {
+    QWidget* target = dropTargetAt(window, at);
+    if (target == nullptr) {
+        return {};
+    }
+    const QPoint local = target->mapFrom(&window, at);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(local, actions, &offer, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(local, actions, &offer, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(enter.isAccepted());
+    QApplication::sendEvent(target, &move);
+    // A colour is copied, never moved out of where it came from.
+    if (!move.isAccepted() || move.dropAction() != Qt::CopyAction) {
+        return {};
+    }
+    QDropEvent drop(QPointF(local), actions, &offer, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return {.cursorAllows = true, .taken = drop.isAccepted()};
+}
+
+enum class Spot { Centre, OnText, BesideText, Corner };
+
+QPoint spotOn(const QWidget& widget, Spot spot) {
+    const QRect box = widget.rect();
+    switch (spot) {
+    case Spot::OnText:
+        return {3, box.height() / 2};
+    case Spot::BesideText:
+        return {box.right() - 3, box.height() / 2};
+    case Spot::Corner:
+        return {5, box.bottom() - 5};
+    case Spot::Centre:
+        break;
+    }
+    return box.center();
+}
+
+} // namespace
+
+class ColourTransferTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerLabelFontSubstitutes(); }
+
+    void readsWhatIsOffered_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<QColor>>("colour");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<uint>("first");
+        const std::optional<QColor> none;
+        QTest::addRow("code as text") << "#123456" << none << "either" << 0x563412U;
+        QTest::addRow("pair as text")
+            << "color: #333; background: #fafafa" << none << "pair" << 0xFAFAFAU;
+        QTest::addRow("colour alone")
+            << QString() << std::optional(QColor(0x12, 0x34, 0x56)) << "either" << 0x563412U;
+        QTest::addRow("colour before its text")
+            << "navy white" << std::optional(QColor(0xFF, 0x80, 0x00)) << "either" << 0x0080FFU;
+        QTest::addRow("translucent colour")
+            << "#123456" << std::optional(QColor(0x12, 0x34, 0x56, 0x80)) << "refused" << 0U;
+        QTest::addRow("nothing") << QString() << none << "refused" << 0U;
+        QTest::addRow("no colour in the text") << "hello" << none << "refused" << 0U;
+    }
+
+    // A colour in the type colour pickers exchange counts before any text, and as one colour.
+    void readsWhatIsOffered() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<QColor>, colour);
+        QFETCH(QString, kind);
+        QFETCH(uint, first);
+        const ColourReading reading = readOffer(offerOf(text, colour).get());
+        QCOMPARE(kindName(reading.kind), kind);
+        const ColourValue given =
+            reading.kind == ReadingKind::EitherHalf ? reading.colour : reading.background;
+        QCOMPARE(given, ColourValue{first});
+    }
+
+    void pasteKeysWorkFromEveryControl_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifier");
+        for (const Control& control : tabOrder()) {
+            const ControlSpec& row = rowOf(control);
+            if (row.availability == Availability::Disabled) {
+                continue;
+            }
+            const QString name = toQString(row.name);
+            QTest::addRow("Ctrl+V on %s", qPrintable(name))
+                << name << int{Qt::Key_V} << int{Qt::ControlModifier};
+            QTest::addRow("Shift+Insert on %s", qPrintable(name))
+                << name << int{Qt::Key_Insert} << int{Qt::ShiftModifier};
+        }
+    }
+
+    // The keys paste wherever the focus is, and the port tells the window where that is.
+    void pasteKeysWorkFromEveryControl() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifier);
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        auto& target = window.named<QWidget>(focus.toStdString());
+        target.setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &target; }));
+        const std::optional<Control> focused = window.port.focusedControl();
+        QVERIFY(focused.has_value());
+        QCOMPARE(toQString(rowOf(*focused).name), focus);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
+        QTest::keyClick(&target, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifier));
+        QCOMPARE(window.events.seen(), QStringList{"frmMain Paste"});
+    }
+
+    // A single colour goes to the half with the focus, here the text half, and a colour offer
+    // wins over the text beside it.
+    void pasteSetsTheHalfWithTheFocus() {
+        BehavingWindow window;
+        QVERIFY(window.showActive());
+        auto& slider = window.widget(Slider::hscTGreen);
+        slider.setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == &slider; }));
+        QGuiApplication::clipboard()->setMimeData(
+            offerOf(QStringLiteral("navy white"), QColor(0x12, 0x34, 0x56)).release());
+
+        QTest::keyClick(&slider, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window.port.labelText(Label::lblTRed), std::string("18"));
+        QCOMPARE(window.port.labelText(Label::lblTGreen), std::string("52"));
+        QCOMPARE(window.port.labelText(Label::lblTBlue), std::string("86"));
+        QCOMPARE(window.widget(Slider::hscTBlue).value(), 86);
+        QCOMPARE(window.port.labelText(Label::lblRed), std::string("0"));
+    }
+
+    void dropsLandWhereTheyAreMeant_data() {
+        QTest::addColumn<QString>("onto");
+        QTest::addColumn<Spot>("spot");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<QColor>>("colour");
+        QTest::addColumn<QStringList>("expected");
+        const QString code = QStringLiteral("#123456");
+        const std::optional<QColor> none;
+        const auto landsOn = [](const char* name) {
+            return QStringList{QString::fromLatin1(name) + QStringLiteral(" DragDrop")};
+        };
+        QTest::addRow("panel") << "lblBack" << Spot::Corner << code << none << landsOn("lblBack");
+        QTest::addRow("panel beside the sample text")
+            << "lblString" << Spot::BesideText << code << none << landsOn("lblBack");
+        QTest::addRow("sample text")
+            << "lblString" << Spot::OnText << code << none << landsOn("lblString");
+        QTest::addRow("background code")
+            << "lblBackCode" << Spot::Centre << code << none << landsOn("lblBackCode");
+        QTest::addRow("text code, a colour offer")
+            << "lblTextCode" << Spot::Centre << QString() << std::optional(QColor(Qt::red))
+            << landsOn("lblTextCode");
+        for (const Slider slider : allOf<Slider>) {
+            const char* name = rowOf(slider).name.data();
+            QTest::addRow("%s", name) << name << Spot::Centre << code << none << landsOn(name);
+        }
+        QTest::addRow("pair on a slider")
+            << "hscRed" << Spot::Centre << "#fafafa #333" << none << landsOn("hscRed");
+        QTest::addRow("unfinished text")
+            << "lblBack" << Spot::Corner << "rgb(12," << none << QStringList();
+        QTest::addRow("translucent colour") << "lblTextCode" << Spot::Centre << QString()
+                                            << std::optional(QColor(0, 0, 0, 128)) << QStringList();
+        QTest::addRow("value label") << "lblRed" << Spot::Centre << code << none << QStringList();
+        QTest::addRow("caption label")
+            << "Label(3)" << Spot::Centre << code << none << QStringList();
+        QTest::addRow("copy button")
+            << "btnCPText" << Spot::Centre << code << none << QStringList();
+        QTest::addRow("check box") << "chkNow" << Spot::Centre << code << none << QStringList();
+    }
+
+    void dropsLandWhereTheyAreMeant() {
+        QFETCH(QString, onto);
+        QFETCH(Spot, spot);
+        QFETCH(QString, text);
+        QFETCH(std::optional<QColor>, colour);
+        QFETCH(QStringList, expected);
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        const auto& control = window.named<QWidget>(onto.toStdString());
+        QWidget& frame = window.port.widget();
+        const QPoint at = control.mapTo(&frame, spotOn(control, spot));
+        const auto offer = offerOf(text, colour);
+
+        const DragOutcome outcome = dragAndDrop(frame, at, *offer);
+        QCOMPARE(outcome.cursorAllows, !expected.isEmpty());
+        QCOMPARE(outcome.taken, !expected.isEmpty());
+        QCOMPARE(window.events.seen(), expected);
+    }
+
+    // A drop sets the half as a paste into it would, without a message.
+    void dropSetsTheHalfItLandsOn() {
+        BehavingWindow window;
+        QVERIFY(window.showActive());
+        QWidget& frame = window.port.widget();
+        const auto& code = window.widget(Label::lblTextCode);
+        const auto offer = offerOf(QString(), QColor(0x12, 0x34, 0x56));
+        QVERIFY(dragAndDrop(frame, code.mapTo(&frame, code.rect().center()), *offer).taken);
+        QCOMPARE(window.port.labelText(Label::lblTRed), std::string("18"));
+        QCOMPARE(window.widget(Slider::hscTBlue).value(), 86);
+        QCOMPARE(window.port.labelText(Label::lblRed), std::string("0"));
+        QCOMPARE(window.port.labelText(Label::lblTextCode), std::string("#FFFFFF"));
+    }
+
+    void dragOutCarriesWhatCopyCopies_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("code");
+        QTest::addRow("background code") << "lblBackCode"
+                                         << "#12AB00";
+        QTest::addRow("text code") << "lblTextCode"
+                                   << "#FFFFFF";
+    }
+
+    // The offscreen desktop ends a drag at once and leaves the drag object to be deleted later,
+    // so it can be read once the move that started it has returned.
+    void dragOutCarriesWhatCopyCopies() {
+        QFETCH(QString, label);
+        QFETCH(QString, code);
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        auto& source = window.named<QLabel>(label.toStdString());
+        source.setText(code);
+        const QPoint start = source.rect().center();
+
+        QTest::mousePress(&source, Qt::LeftButton, {}, start);
+        QTest::mouseMove(&source, start + QPoint(QApplication::startDragDistance() - 1, 0));
+        QCOMPARE(source.findChild<QDrag*>(), nullptr);
+        QTest::mouseMove(&source, start + QPoint(QApplication::startDragDistance() + 2, 0));
+        const QDrag* drag = source.findChild<QDrag*>();
+        QVERIFY2(drag != nullptr, "no drag started");
+        QTest::mouseRelease(&source, Qt::LeftButton, {},
+                            start + QPoint(QApplication::startDragDistance() + 2, 0));
+
+        const auto copied = codeMimeData(code);
+        const QMimeData& carried = *drag->mimeData();
+        QCOMPARE(carried.formats(), copied->formats());
+        QCOMPARE(carried.text(), code);
+        QVERIFY(carried.hasColor());
+        QCOMPARE(carried.colorData().value<QColor>(), QColor(code));
+        QCOMPARE(window.events.seen(), QStringList());
+    }
+};
+
+} // namespace sorvane::test
+
+QTEST_MAIN(sorvane::test::ColourTransferTest)
+#include "colour_transfer_test.moc"

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The window's two halves, the background colour and the text colour, and which controls belong
+// to each: where a single colour that comes in goes, and which controls take a dropped colour.
+
+#include "window/control_ids.h"
+
+#include <array>
+#include <optional>
+
+namespace sorvane {
+
+enum class Half { Background, Text };
+
+/// A half's three sliders, red first.
+[[nodiscard]] std::array<Slider, 3> slidersOf(Half half) noexcept;
+
+/// The label showing a half's code, which its copy button copies.
+[[nodiscard]] Label codeLabelOf(Half half) noexcept;
+
+/// Where a single pasted colour goes while the control has the focus: the text half on one of
+/// its sliders or on its copy button, the background half anywhere else, or with no focus.
+[[nodiscard]] Half halfWithFocus(const std::optional<Control>& focus);
+
+/// The half a colour dropped on the control sets, or nothing where no colour lands: the preview
+/// panel, a half's sliders and its code label set that half; the sample text, the text colour.
+[[nodiscard]] std::optional<Half> dropHalf(const Control& control);
+
+} // namespace sorvane
