@@ -117,7 +117,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         return {.request = Request::ShowVersion,
-                .text = "sorvane " + std::string{programVersion} + "\n" + std::string{licenceNotice}};
+                .text =
+                    "sorvane " + std::string{programVersion} + "\n" + std::string{licenceNotice}};
     }
     CommandLine command;
     for (const ColourOption& colourOption : colourOptions) {
