@@ -14,6 +14,7 @@ import os
 import signal
 import subprocess
 import sys
+import time
 
 from desktop import (STARTUP_SECONDS, Failure, Program, SessionBus, expect_equal, main, poll,
                      run_cases, stop)
@@ -27,6 +28,27 @@ ENDINGS = (
     # The terminal it was started from closing.
     ("sighup", 5, "SIGHUP", lambda program: program.process.send_signal(signal.SIGHUP)),
 )
+
+
+def two_signals(first, second, delay_ms):
+    def end(program):
+        program.process.send_signal(first)
+        time.sleep(delay_ms / 1000)
+        program.process.send_signal(second)
+
+    return end
+
+
+# A second signal while the program is ending: a closing terminal sends SIGHUP twice, a desktop
+# may follow its SIGTERM with a SIGHUP. At any moment of the end it must change nothing, so it
+# comes at delays that reach from the event loop's last turn into the hand-over.
+SECOND_SIGNAL_DELAYS_MS = (0, 1, 2, 4, 8, 15)
+ENDINGS += tuple(
+    (f"second_signal_{delay}ms", 6 + index,
+     f"SIGTERM, then SIGHUP {delay} ms later" if index % 2 == 0
+     else f"SIGHUP, then SIGHUP {delay} ms later",
+     two_signals(signal.SIGTERM if index % 2 == 0 else signal.SIGHUP, signal.SIGHUP, delay))
+    for index, delay in enumerate(SECOND_SIGNAL_DELAYS_MS))
 
 
 class ClipboardManager:
