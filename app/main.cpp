@@ -2,6 +2,7 @@
 // Qt's event loop until the window ends the program.
 
 #include "app/qt_environment.h"
+#include "toolkit/clipboard_handover.h"
 #include "toolkit/display_check.h"
 #include "toolkit/label_font.h"
 #include "toolkit/qt_window.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     port.attach(form);
     form.Form_Load();
     const sorvane::TerminationSignals termination{port.widget()};
+    const sorvane::ClipboardHandover clipboardHandover;
     port.show();
     return QApplication::exec();
 }

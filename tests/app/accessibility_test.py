@@ -11,15 +11,11 @@ keyboard.
 """
 
 import os
-import pkgutil
 import sys
 
 from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
-                     expect_equal, main, poll, run_cases)
+                     expect_equal, main, poll, require_debian_module, run_cases)
 
-# pyatspi is built for Debian's own Python; another installation (pyenv, a virtual environment)
-# does not see it, so the test goes on in Debian's.
-DEBIAN_PYTHON = "/usr/bin/python3"
 # What the session bus starts when a program asks for the accessibility bus.
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -29,14 +25,7 @@ def settle_accessibility_packages():
     if not os.access(BUS_LAUNCHER, os.X_OK):
         sys.exit(f"accessibility_test: missing {BUS_LAUNCHER} (Debian package at-spi2-core); "
                  f"scripts/install-deps installs it")
-    if any(module.name == "pyatspi" for module in pkgutil.iter_modules()):
-        return
-    if (os.access(DEBIAN_PYTHON, os.X_OK)
-            and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON)):
-        keep_sources_clean = ["-B"] if sys.dont_write_bytecode else []
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, *keep_sources_clean, *sys.argv])
-    sys.exit(f"accessibility_test: missing pyatspi (Debian package python3-pyatspi) in "
-             f"{sys.executable}; scripts/install-deps installs it")
+    require_debian_module("accessibility_test", "pyatspi", "python3-pyatspi")
 
 
 # Read only once the session's addresses are in the environment: pyatspi finds the

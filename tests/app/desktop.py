@@ -8,6 +8,7 @@ import ctypes
 import functools
 import json
 import os
+import pkgutil
 import select
 import shutil
 import signal
@@ -38,8 +39,25 @@ PACKAGES = {
 }
 
 
+# Python modules that Debian packages for its own Python only; another installation (pyenv, a
+# virtual environment) does not see them, so a test that needs one goes on in Debian's Python.
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
 class Failure(Exception):
     pass
+
+
+def require_debian_module(test_name, module, package):
+    """Goes on in a Python that has the module, or ends the test naming its Debian package."""
+    if any(found.name == module for found in pkgutil.iter_modules()):
+        return
+    if (os.access(DEBIAN_PYTHON, os.X_OK)
+            and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON)):
+        keep_sources_clean = ["-B"] if sys.dont_write_bytecode else []
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, *keep_sources_clean, *sys.argv])
+    sys.exit(f"{test_name}: missing {module} (Debian package {package}) in {sys.executable}; "
+             f"scripts/install-deps installs it")
 
 
 def expect_equal(what, expected, seen):
