@@ -4,6 +4,7 @@
 #include "app/qt_environment.h"
 #include "toolkit/clipboard_handover.h"
 #include "toolkit/display_check.h"
+#include "toolkit/display_opening.h"
 #include "toolkit/label_font.h"
 #include "toolkit/qt_window.h"
 #include "toolkit/termination_signals.h"
@@ -24,7 +25,9 @@ int main(int argc, char* argv[]) {
 
     // The program takes no command line, Qt's own options included.
     int qtArgc = std::min(argc, 1);
+    sorvane::DisplayOpening displayOpening;
     QApplication app(qtArgc, argv);
+    displayOpening.opened();
     QApplication::setApplicationName(QStringLiteral("sorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvane"));
     // Ties the window to its desktop entry and icon, on Wayland as well.

@@ -28,8 +28,8 @@ template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&
 
 [[nodiscard]] xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
     const ReplyPointer<xcb_get_selection_owner_reply_t> reply{
-        xcb_get_selection_owner_reply(connection,
-                                      xcb_get_selection_owner(connection, selection), nullptr),
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
+                                      nullptr),
         &std::free};
     return reply ? reply->owner : xcb_window_t{XCB_NONE};
 }
@@ -38,7 +38,9 @@ template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&
 class ManagerAnswer final : public QAbstractNativeEventFilter {
 public:
     ManagerAnswer(xcb_window_t requestor, xcb_atom_t selection, std::function<void()> answered)
-        : m_requestor(requestor), m_selection(selection), m_answered(std::move(answered)) {}
+        : m_requestor(requestor)
+        , m_selection(selection)
+        , m_answered(std::move(answered)) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message,
                            qintptr* /*result*/) override {

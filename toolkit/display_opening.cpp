@@ -1,0 +1,67 @@
+#include "toolkit/display_opening.h"
+
+#include "toolkit/display_check.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+// A message handler is a plain function and reaches no object: what it holds is global, and
+// only the one GUI thread writes it, while the display opens.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): see above.
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string line = "sorvane: " + unopenableDisplay(std::getenv) + '\n';
+        std::fputs(line.c_str(), stderr);
+        // Qt would abort on return; nothing of the program has started yet to be ended.
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+DisplayOpening::DisplayOpening() {
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+DisplayOpening::~DisplayOpening() {
+    opened();
+}
+
+void DisplayOpening::opened() {
+    if (previousHandler == nullptr) {
+        return;
+    }
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
+                                         message.category.constData());
+        previousHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
+    previousHandler = nullptr;
+}
+
+} // namespace sorvane

@@ -1,0 +1,26 @@
+#pragma once
+
+// Qt opens the display as the application object is built, and where it cannot it prints
+// several lines of its own, ending in advice to reinstall, and aborts with a core dump. While
+// the display opens, the program holds Qt's messages back: should Qt give up, the program says
+// in one line which display could not be opened and exits with status 1; once the display is
+// open, the messages held back go out as usual.
+
+namespace sorvane {
+
+class DisplayOpening final {
+public:
+    /// From here on until opened(), Qt's messages are held back.
+    DisplayOpening();
+    /// As opened(), if it has not run.
+    ~DisplayOpening();
+    DisplayOpening(const DisplayOpening&) = delete;
+    DisplayOpening& operator=(const DisplayOpening&) = delete;
+    DisplayOpening(DisplayOpening&&) = delete;
+    DisplayOpening& operator=(DisplayOpening&&) = delete;
+
+    /// The display is open: the messages held back go out, and new ones as before.
+    void opened();
+};
+
+} // namespace sorvane
