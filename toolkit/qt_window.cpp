@@ -3,6 +3,7 @@
 #include "toolkit/clipboard_code.h"
 #include "toolkit/qt_values.h"
 #include "window/control_table.h"
+#include "window/wording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,9 +119,9 @@ void QtWindow::setLabelTextColour(Label label, ColourValue colour) {
 
 void QtWindow::setDescription(Label label, std::string_view text) {
     auto& widget = *m_controls.labels[label];
-    const QString description = toQString(text);
-    widget.setAccessibleDescription(description);
-    widget.setToolTip(description);
+    widget.setAccessibleDescription(
+        toQString(describeLabel(rowOf(label).accessibleDescription, text)));
+    widget.setToolTip(toQString(text));
 }
 
 int QtWindow::sliderValue(Slider slider) const {

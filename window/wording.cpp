@@ -45,4 +45,12 @@ std::string describeContrast(ColourValue background, ColourValue text) {
     return line;
 }
 
+std::string describeLabel(std::string_view what, std::string_view tells) {
+    std::string description{what};
+    if (!what.empty() && !tells.empty()) {
+        description.append("。");
+    }
+    return description.append(tells);
+}
+
 } // namespace sorvane

@@ -19,4 +19,8 @@ namespace sorvane {
 /// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".
 [[nodiscard]] std::string describeContrast(ColourValue background, ColourValue text);
 
+/// A label's description for a screen reader: what the label is, then what it tells now, such
+/// as "プレビュー。コントラスト比 21.00:1 …". Either may be empty.
+[[nodiscard]] std::string describeLabel(std::string_view what, std::string_view tells);
+
 } // namespace sorvane

@@ -50,7 +50,14 @@ LABELS = (
     ("文字の赤の値", "255"), ("文字の緑の値", "255"), ("文字の青の値", "255"),
     ("背景の色コード", "#000000"), ("文字の色コード", "#FFFFFF"),
 )
-PREVIEW = "プレビュー"
+# The preview's two labels: the text each shows, which is its name, and what it is, with which
+# its description starts.
+PREVIEW = ("バックの色", "プレビュー")
+SAMPLE = ("文字の色", "文字の色の見本")
+# Every label's text at start, as the window shows it.
+SHOWN_AT_START = ("バックの色", "文字の色",
+                  "バックの色", "#000000", "赤(RED)", "0", "緑(GREEN)", "0", "青(BLUE)", "0",
+                  "文字の色", "#FFFFFF", "赤(RED)", "255", "緑(GREEN)", "255", "青(BLUE)", "255")
 
 START_BACKGROUND = (0, 0, 0)
 START_TEXT = (255, 255, 255)
@@ -108,6 +115,20 @@ class AccessibleProgram(Program):
         if len(found) != 1:
             raise Failure(f"expected one label described {purpose!r}, found {len(found)}")
         return found[0]
+
+    def find_described(self, name, purpose):
+        """The label named name whose description starts with purpose."""
+        found = pyatspi.findAllDescendants(
+            self.application, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+            and node.name == name and node.description.startswith(purpose))
+        if len(found) != 1:
+            raise Failure(f"expected one label named {name!r} described {purpose!r}…, found "
+                          f"{len(found)}")
+        return found[0]
+
+    def labels(self):
+        return pyatspi.findAllDescendants(
+            self.application, lambda node: node.getRole() == pyatspi.ROLE_LABEL)
 
     def find(self, role, name):
         found = pyatspi.findAllDescendants(
@@ -176,17 +197,25 @@ def controls_read_out_at_start(program):
         read(lambda: program.find_label(purpose), lambda node: node.name,
              f"text of label {purpose!r}", text)
     expected = contrast_text(START_BACKGROUND, START_TEXT)
-    read(lambda: program.find(pyatspi.ROLE_LABEL, PREVIEW),
-         lambda node: node.description[:len(expected)],
-         f"start of the description of {PREVIEW!r}", expected)
+    for name, purpose in (PREVIEW, SAMPLE):
+        read(lambda: program.find_described(name, purpose),
+             lambda node: node.description[len(purpose) + 1:][:len(expected)],
+             f"contrast in the description of {name!r} ({purpose})", expected)
     if mismatches:
         raise Failure("\n    ".join(["the tree at start differs:", *mismatches]))
+
+
+def labels_are_called_by_the_text_they_show(program):
+    # What a screen reader says is what a sighted user reads (WCAG 2.5.3, label in name): the
+    # labels' names are the texts on the screen, no more and no other.
+    expect_equal("the labels' names, sorted", sorted(SHOWN_AT_START),
+                 sorted(node.name for node in program.labels()))
 
 
 def keyboard_change_is_read_out(program):
     slider = program.find(pyatspi.ROLE_SCROLL_BAR, "背景の赤")
     label = program.find_label("背景の赤の値")
-    preview = program.find(pyatspi.ROLE_LABEL, PREVIEW)
+    preview = program.find_described(*PREVIEW)
     before = contrast_text(START_BACKGROUND, START_TEXT)
 
     # The focus starts on the apply button, the first in tab order.
@@ -196,19 +225,18 @@ def keyboard_change_is_read_out(program):
     wait_until("text of label '背景の赤の値' after Right x3",
                lambda: label.name, "3")
     # The preview shows the applied colours only, so what it says waits for Enter as well.
-    expect_equal(f"start of the description of {PREVIEW!r} before Enter", before,
-                 preview.description[:len(before)])
+    contrast = (lambda: preview.description[len(PREVIEW[1]) + 1:][:len(before)])
+    expect_equal("contrast in the preview's description before Enter", before, contrast())
 
     program.keys("Return")
     after = contrast_text((3, 0, 0), START_TEXT)
-    wait_until(f"start of the description of {PREVIEW!r} after Enter",
-               lambda: preview.description[:len(after)], after)
+    wait_until("contrast in the preview's description after Enter", contrast, after)
 
 
 # A program for each: the first reads the state at start, the second needs the focus where it
 # starts.
 RUNS = (
-    ("start", [controls_read_out_at_start]),
+    ("start", [controls_read_out_at_start, labels_are_called_by_the_text_they_show]),
     ("keyboard", [keyboard_change_is_read_out]),
 )
 

@@ -19,5 +19,12 @@ TEST(Wording, ContrastGivesRatioWithTwoDecimalsAndTheVerdicts) {
               "不合格");
 }
 
+TEST(Wording, LabelDescriptionSaysWhatTheLabelIsThenWhatItTells) {
+    EXPECT_EQ(describeLabel("プレビュー", "コントラスト比 21.00:1"),
+              "プレビュー。コントラスト比 21.00:1");
+    EXPECT_EQ(describeLabel("", "コントラスト比 21.00:1"), "コントラスト比 21.00:1");
+    EXPECT_EQ(describeLabel("プレビュー", ""), "プレビュー");
+}
+
 } // namespace
 } // namespace sorvane::test
