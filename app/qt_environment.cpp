@@ -1,5 +1,7 @@
 #include "app/qt_environment.h"
 
+#include "app/session_bus.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -39,6 +41,7 @@ void preferUtf8CharacterType() {
 void prepareEnvironmentForQt() {
     preferUtf8CharacterType();
     ::setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 1);
+    avoidSilentSessionBus();
 }
 
 } // namespace sorvane
