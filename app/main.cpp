@@ -27,7 +27,9 @@ int main(int argc, char* argv[]) {
     int qtArgc = std::min(argc, 1);
     sorvane::DisplayOpening displayOpening;
     QApplication app(qtArgc, argv);
-    displayOpening.opened();
+    if (!displayOpening.opened()) {
+        return EXIT_FAILURE;
+    }
     QApplication::setApplicationName(QStringLiteral("sorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvane"));
     // Ties the window to its desktop entry and icon, on Wayland as well.

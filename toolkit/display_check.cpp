@@ -1,6 +1,7 @@
 #include "toolkit/display_check.h"
 
 #include <array>
+#include <string>
 
 namespace sorvane {
 namespace {
@@ -31,6 +32,15 @@ std::string unopenableDisplay(const EnvironmentLookup& variable) {
         }
     }
     return "cannot open the display (" + named + ")";
+}
+
+std::optional<std::string> colourlessScreen(int depth) {
+    constexpr int leastDepth = 15;
+    if (depth >= leastDepth) {
+        return std::nullopt;
+    }
+    return "the display cannot show the colours (" + std::to_string(depth) +
+           " bits a pixel; the window needs " + std::to_string(leastDepth) + " or more)";
 }
 
 } // namespace sorvane

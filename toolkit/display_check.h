@@ -21,4 +21,8 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 /// variables that name it, as set.
 [[nodiscard]] std::string unopenableDisplay(const EnvironmentLookup& variable);
 
+/// Why the window cannot show its colours on a screen of depth bits a pixel, or nothing where
+/// it can. Qt paints in 15 bits a pixel and more; on fewer it paints nothing at all.
+[[nodiscard]] std::optional<std::string> colourlessScreen(int depth);
+
 } // namespace sorvane

@@ -3,10 +3,13 @@
 #include "toolkit/display_check.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 namespace sorvane {
@@ -39,17 +42,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, context.file, context.line, context.function, context.category, text});
 }
 
-} // namespace
-
-DisplayOpening::DisplayOpening() {
-    previousHandler = qInstallMessageHandler(holdMessage);
-}
-
-DisplayOpening::~DisplayOpening() {
-    opened();
-}
-
-void DisplayOpening::opened() {
+void passHeldMessagesOn() {
     if (previousHandler == nullptr) {
         return;
     }
@@ -62,6 +55,26 @@ void DisplayOpening::opened() {
     }
     heldMessages.clear();
     previousHandler = nullptr;
+}
+
+} // namespace
+
+DisplayOpening::DisplayOpening() {
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+DisplayOpening::~DisplayOpening() {
+    passHeldMessagesOn();
+}
+
+bool DisplayOpening::opened() {
+    passHeldMessagesOn();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (const auto reason = colourlessScreen(screen != nullptr ? screen->depth() : 0)) {
+        std::cerr << "sorvane: " << *reason << '\n';
+        return false;
+    }
+    return true;
 }
 
 } // namespace sorvane

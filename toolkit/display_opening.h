@@ -4,7 +4,8 @@
 // several lines of its own, ending in advice to reinstall, and aborts with a core dump. While
 // the display opens, the program holds Qt's messages back: should Qt give up, the program says
 // in one line which display could not be opened and exits with status 1; once the display is
-// open, the messages held back go out as usual.
+// open, the messages held back go out as usual. A display that is open but cannot show the
+// colours (256 colours or fewer, where Qt paints nothing but warnings) is told the same way.
 
 namespace sorvane {
 
@@ -12,15 +13,16 @@ class DisplayOpening final {
 public:
     /// From here on until opened(), Qt's messages are held back.
     DisplayOpening();
-    /// As opened(), if it has not run.
+    /// Lets the messages held back go, if opened() has not run.
     ~DisplayOpening();
     DisplayOpening(const DisplayOpening&) = delete;
     DisplayOpening& operator=(const DisplayOpening&) = delete;
     DisplayOpening(DisplayOpening&&) = delete;
     DisplayOpening& operator=(DisplayOpening&&) = delete;
 
-    /// The display is open: the messages held back go out, and new ones as before.
-    void opened();
+    /// The display is open: the messages held back go out, and new ones as before. Whether the
+    /// screen shows the colours; where not, it has said so on stderr in one line.
+    [[nodiscard]] bool opened();
 };
 
 } // namespace sorvane

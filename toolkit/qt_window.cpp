@@ -2,6 +2,7 @@
 
 #include "toolkit/clipboard_code.h"
 #include "toolkit/qt_values.h"
+#include "toolkit/screen_fit.h"
 #include "window/control_table.h"
 #include "window/wording.h"
 
@@ -54,6 +55,7 @@ void QtWindow::attach(WindowEvents& events) noexcept {
 
 void QtWindow::show() {
     widgetOf(m_controls, tabOrder().front()).setFocus();
+    keepOnScreenWhenShown(*m_window);
     m_window->show();
 }
 

@@ -121,9 +121,9 @@ class XServer:
     """A private Xvfb on a display number the server picks itself, so that parallel runs never
     collide."""
 
-    def __init__(self, log_dir, screen="1024x768x24"):
+    def __init__(self, log_dir, screen="1024x768x24", name="xvfb"):
         read_end, write_end = os.pipe()
-        self.log = open(os.path.join(log_dir, "xvfb.log"), "wb")
+        self.log = open(os.path.join(log_dir, f"{name}.log"), "wb")
         self.process = subprocess.Popen(
             # -noreset: without it the server starts over whenever its last client leaves,
             # and a program connecting just then is turned away.

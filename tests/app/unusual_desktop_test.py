@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """sorvane on desktops that misbehave or are out of the ordinary: started under nohup, with a
-session bus that does not answer, on a display of 256 colours, on a small screen.
+session bus that does not answer, on a display of 256 colours, on a small screen with a panel.
 
     unusual_desktop_test.py PATH/TO/sorvane
 
@@ -9,10 +9,13 @@ session bus) and checks that it starts, is usable and ends as on an ordinary des
 in one line why it cannot.
 """
 
+import os
 import signal
+import subprocess
 import sys
 
-from desktop import Failure, Program, SessionBus, main, run_cases
+from desktop import (STARTUP_SECONDS, Failure, Program, SessionBus, XServer,
+                     expect_equal, main, program_environment, run_cases)
 
 
 def survives_sighup_under_nohup(program):
@@ -45,6 +48,60 @@ class StoppedSessionBus(SessionBus):
         super().close()
 
 
+# A 640x480 screen whose free area a window manager's panels narrow: 40 px on the left, 30 at
+# the top; set as a window manager sets it, on the root window.
+SMALL_SCREEN = "640x480x24"
+FREE_AREA = (40, 30, 600, 450)
+
+
+def placed_on_the_free_area(program):
+    # The window is narrower than the free area but taller: moved right of the left panel, and
+    # its top, with the menu, below the top panel.
+    x, y, _, _ = program.geometry()
+    expect_equal("window's top-left on a small screen with panels", FREE_AREA[:2], (x, y))
+    program.click("btnEnd")
+    program.wait_for_exit("clicking btnEnd")
+
+
+def on_a_small_screen(binary, log_dir):
+    server = XServer(log_dir, SMALL_SCREEN, name="xvfb-small")
+    try:
+        server.run("xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
+                   ", ".join(str(n) for n in FREE_AREA))
+        return run_cases(lambda name: Program(binary, server, log_dir, name), "small_screen",
+                         [placed_on_the_free_area])
+    finally:
+        server.close()
+
+
+def says_it_cannot_show_the_colours(binary, log_dir):
+    """On a display of 256 colours Qt paints nothing but warnings: the program ends at once,
+    saying why in one line."""
+    server = XServer(log_dir, "1024x768x8", name="xvfb-depth8")
+    try:
+        runtime_dir = os.path.join(log_dir, "depth8-runtime")
+        os.mkdir(runtime_dir, 0o700)
+        try:
+            result = subprocess.run([binary], env=program_environment(server, runtime_dir),
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                    timeout=STARTUP_SECONDS)
+        except subprocess.TimeoutExpired:
+            return [f"depth8: sorvane still runs {STARTUP_SECONDS} s after its start on a "
+                    f"display of 256 colours"]
+        said = (result.stdout + result.stderr).splitlines()
+        expected = ["sorvane: the display cannot show the colours (8 bits a pixel; the window "
+                    "needs 15 or more)"]
+        try:
+            expect_equal("exit status on a display of 256 colours", 1, result.returncode)
+            expect_equal("output on a display of 256 colours", expected, said[:20])
+        except Failure as error:
+            return [f"depth8: {error}"]
+        print("ok   depth8: says_it_cannot_show_the_colours", flush=True)
+        return []
+    finally:
+        server.close()
+
+
 def run(binary, server, log_dir):
     failures = run_cases(
         lambda name: Program(binary, server, log_dir, name, launcher=("nohup",)), "nohup",
@@ -58,9 +115,10 @@ def run(binary, server, log_dir):
             "stopped_session_bus", [usable_and_ends])
     finally:
         bus.close()
-    return failures
+    failures += says_it_cannot_show_the_colours(binary, log_dir)
+    return failures + on_a_small_screen(binary, log_dir)
 
 
 if __name__ == "__main__":
-    sys.exit(main("unusual_desktop_test", ("Xvfb", "xdotool", "xclip", "import", "dbus-daemon"),
-                  run))
+    sys.exit(main("unusual_desktop_test",
+                  ("Xvfb", "xdotool", "xclip", "import", "dbus-daemon", "xprop"), run))

@@ -85,6 +85,29 @@ private slots:
         });
         QCOMPARE(QString::fromStdString(said), reason);
     }
+
+    void needsFifteenBitsAPixel_data() {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("shows");
+        QTest::addRow("256 colours") << 8 << false;
+        QTest::addRow("16 colours") << 4 << false;
+        QTest::addRow("15 bits") << 15 << true;
+        QTest::addRow("16 bits") << 16 << true;
+        QTest::addRow("24 bits") << 24 << true;
+    }
+
+    void needsFifteenBitsAPixel() {
+        QFETCH(int, depth);
+        QFETCH(bool, shows);
+        const auto reason = colourlessScreen(depth);
+        QCOMPARE(!reason.has_value(), shows);
+        if (reason) {
+            QCOMPARE(QString::fromStdString(*reason),
+                     QStringLiteral("the display cannot show the colours (%1 bits a pixel; the "
+                                    "window needs 15 or more)")
+                         .arg(depth));
+        }
+    }
 };
 
 } // namespace sorvane::test
