@@ -13,8 +13,9 @@ keyboard.
 import os
 import sys
 
-from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
-                     expect_equal, main, poll, require_debian_module, run_cases)
+import accessible_tree
+from desktop import (Failure, Program, SessionBus, expect_equal, main, read_until,
+                     require_debian_module, run_cases)
 
 # What the session bus starts when a program asks for the accessibility bus.
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -88,25 +89,10 @@ class AccessibleProgram(Program):
                          env={"DBUS_SESSION_BUS_ADDRESS": bus.address,
                               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         try:
-            self.application = self._find_application()
+            self.application = accessible_tree.application_of(self.process)
         except BaseException:
             self.close()
             raise
-
-    def _find_application(self):
-        def probe():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for application in desktop:
-                if application is not None and application.get_process_id() == self.process.pid:
-                    return application
-            return None
-
-        # The program registers with the accessibility bus after its window shows.
-        application = poll(STARTUP_SECONDS, probe)
-        if application is None:
-            raise Failure(f"sorvane did not show on the accessibility bus within "
-                          f"{STARTUP_SECONDS} s")
-        return application
 
     def find_label(self, purpose):
         found = pyatspi.findAllDescendants(
@@ -131,13 +117,7 @@ class AccessibleProgram(Program):
             self.application, lambda node: node.getRole() == pyatspi.ROLE_LABEL)
 
     def find(self, role, name):
-        found = pyatspi.findAllDescendants(
-            self.application, lambda node: node.getRole() == role and node.name == name)
-        if len(found) != 1:
-            raise Failure(f"expected one {pyatspi.Atspi.role_get_name(role)} named {name!r}, "
-                          f"found {len(found)}")
-        return found[0]
-
+        return accessible_tree.find(self.application, role, name)
 
 
 def is_enabled(node):
@@ -156,14 +136,7 @@ def value_of(node):
 def wait_until(what, read, expected):
     """Polls read() until it gives expected; a Failure naming what and the last answer when it
     never does."""
-    last = [None]
-
-    def probe():
-        last[0] = read()
-        return last[0] if last[0] == expected else None
-
-    if poll(REACTION_SECONDS, probe) is None:
-        raise Failure(f"{what}: expected {expected!r}, saw {last[0]!r}")
+    expect_equal(what, expected, read_until(read, expected))
 
 
 # The cases. Each gets a running program and its accessibility tree.

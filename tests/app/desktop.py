@@ -36,6 +36,8 @@ PACKAGES = {
     "convert": "imagemagick",
     "dbus-daemon": "dbus-daemon",
     "xfsettingsd": "xfce4-settings",
+    "weston": "weston",
+    "wl-paste": "wl-clipboard",
 }
 
 
@@ -115,6 +117,18 @@ def stop(process):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def read_until(read, expected):
+    """Calls read until it gives expected or the reaction time is up; returns the last answer."""
+    last = [None]
+
+    def probe():
+        last[0] = read()
+        return last[0] if last[0] == expected else None
+
+    poll(REACTION_SECONDS, probe)
+    return last[0]
 
 
 class XServer:
@@ -259,13 +273,7 @@ class Clipboard:
     def wait_for(self, expected):
         """The clipboard's text once the program has put something there, or the last text seen
         when it never becomes what was expected."""
-        last = [None]
-
-        def probe():
-            last[0] = self.read()
-            return last[0] if last[0] == expected else None
-
-        return poll(REACTION_SECONDS, probe) or last[0]
+        return read_until(self.read, expected)
 
     def release(self):
         if self.holder is not None:
