@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
 
 namespace sorvane {
 
@@ -24,9 +26,15 @@ void handOverClipboard(std::chrono::milliseconds deadline) {
     // A manager that has taken the clipboard over owns it now, and clearing would take it from
     // the manager. Otherwise the program lets it go: a manager that saved it takes it then,
     // and Qt's own hand-over, which would wait for a silent manager, finds nothing to do.
-    if (clipboard->ownsClipboard()) {
-        clipboard->clear();
+    if (!clipboard->ownsClipboard()) {
+        return;
     }
+    const QPointer<const QMimeData> copied = clipboard->mimeData();
+    clipboard->clear();
+    // The clipboard owns what it was given and deletes it when it lets it go; Qt 6.4's Wayland
+    // clipboard forgets it instead, so that it outlives the program as a leak. Cleared, the
+    // clipboard no longer refers to it either way.
+    delete copied.data();
 }
 
 } // namespace sorvane

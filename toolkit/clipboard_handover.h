@@ -5,7 +5,9 @@
 // manager as it ends. Qt does that itself in its shutdown, but there, past the event loop, it
 // waits up to 5 s for a manager that does not answer, even after the X server has gone. The
 // program hands the clipboard over itself while the event loop still runs, within a short
-// deadline, and then gives it up, so that Qt's shutdown has nothing left to hand over.
+// deadline, and then gives it up, so that Qt's shutdown has nothing left to hand over. Where no
+// manager takes a clipboard over (Wayland), the program gives it up all the same, which frees
+// what it copied.
 
 #include <QObject>
 #include <chrono>
