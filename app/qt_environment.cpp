@@ -24,13 +24,15 @@ void preferUtf8CharacterType() {
         ::setenv("LC_ALL", fallback, 1);
         return;
     }
-    if (isUtf8(::nl_langinfo(CODESET)))
+    if (isUtf8(::nl_langinfo(CODESET))) {
         return;
+    }
 
     std::string name = std::setlocale(LC_CTYPE, nullptr);
     name = name.substr(0, name.find_first_of(".@")) + ".UTF-8";
-    if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr)
+    if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr) {
         name = fallback;
+    }
     // LC_ALL outranks LC_CTYPE: where it is set, it is the one that must change.
     const char* all = std::getenv("LC_ALL");
     ::setenv(all != nullptr && *all != '\0' ? "LC_ALL" : "LC_CTYPE", name.c_str(), 1);

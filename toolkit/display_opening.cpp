@@ -26,10 +26,8 @@ struct HeldMessage {
 
 // A message handler is a plain function and reaches no object: what it holds is global, and
 // only the one GUI thread writes it, while the display opens.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): see above.
-QtMessageHandler previousHandler = nullptr;
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above.
 std::vector<HeldMessage> heldMessages;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
@@ -42,29 +40,28 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, context.file, context.line, context.function, context.category, text});
 }
 
-void passHeldMessagesOn() {
-    if (previousHandler == nullptr) {
+} // namespace
+
+DisplayOpening::DisplayOpening()
+    : m_previousHandler(qInstallMessageHandler(holdMessage)) {}
+
+DisplayOpening::~DisplayOpening() {
+    passHeldMessagesOn();
+}
+
+void DisplayOpening::passHeldMessagesOn() {
+    if (m_previousHandler == nullptr) {
         return;
     }
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(m_previousHandler);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file.constData(), message.line,
                                          message.function.constData(),
                                          message.category.constData());
-        previousHandler(message.type, context, message.text);
+        m_previousHandler(message.type, context, message.text);
     }
     heldMessages.clear();
-    previousHandler = nullptr;
-}
-
-} // namespace
-
-DisplayOpening::DisplayOpening() {
-    previousHandler = qInstallMessageHandler(holdMessage);
-}
-
-DisplayOpening::~DisplayOpening() {
-    passHeldMessagesOn();
+    m_previousHandler = nullptr;
 }
 
 bool DisplayOpening::opened() {

@@ -7,6 +7,8 @@
 // open, the messages held back go out as usual. A display that is open but cannot show the
 // colours (256 colours or fewer, where Qt paints nothing but warnings) is told the same way.
 
+#include <QtGlobal>
+
 namespace sorvane {
 
 class DisplayOpening final {
@@ -23,6 +25,11 @@ public:
     /// The display is open: the messages held back go out, and new ones as before. Whether the
     /// screen shows the colours; where not, it has said so on stderr in one line.
     [[nodiscard]] bool opened();
+
+private:
+    void passHeldMessagesOn();
+
+    QtMessageHandler m_previousHandler;
 };
 
 } // namespace sorvane

@@ -97,7 +97,10 @@ bool askClipboardManagerToSave(std::chrono::milliseconds deadline) {
     xcb_convert_selection(connection, owner, manager, internAtom(connection, "SAVE_TARGETS"),
                           internAtom(connection, "_SORVANE_CLIPBOARD_SAVED"), XCB_CURRENT_TIME);
     xcb_flush(connection);
-    QTimer::singleShot(deadline, &loop, &QEventLoop::quit);
+    QTimer late;
+    late.setSingleShot(true);
+    QObject::connect(&late, &QTimer::timeout, &loop, &QEventLoop::quit);
+    late.start(deadline);
     loop.exec();
     QCoreApplication::instance()->removeNativeEventFilter(&answer);
     return answered;
