@@ -74,24 +74,39 @@ class Weston:
         self.output.close()
 
 
+# An object in the protocol log: its interface and id, written "wl_surface@16" by older
+# libwayland releases and "wl_surface#16" by newer ones.
+OBJECT = r"{}[@#](\d+)"
+
+
 def mapped_toplevel(protocol_log):
     """The title and app id of the first toplevel that got a buffer after its first configure,
     from the client's side of the Wayland protocol (WAYLAND_DEBUG); None while there is none."""
+    requests = {
+        "xdg_surface": re.compile(r"-> " + OBJECT.format("xdg_wm_base") + r"\.get_xdg_surface\("
+                                  r"new id " + OBJECT.format("xdg_surface") + ", "
+                                  + OBJECT.format("wl_surface")),
+        "toplevel": re.compile(r"-> " + OBJECT.format("xdg_surface") + r"\.get_toplevel\(new id "
+                               + OBJECT.format("xdg_toplevel")),
+        "title": re.compile(r"-> " + OBJECT.format("xdg_toplevel") + r'\.set_title\("(.*)"\)'),
+        "app_id": re.compile(r"-> " + OBJECT.format("xdg_toplevel") + r'\.set_app_id\("(.*)"\)'),
+        "ack": re.compile(r"-> " + OBJECT.format("xdg_surface") + r"\.ack_configure"),
+        "attach": re.compile(r"-> " + OBJECT.format("wl_surface") + r"\.attach\("
+                             + OBJECT.format("wl_buffer")),
+    }
     surfaces, toplevels, titles, app_ids, configured = {}, {}, {}, {}, set()
     for line in protocol_log.splitlines():
-        if found := re.search(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), "
-                              r"wl_surface@(\d+)\)", line):
-            surfaces[found[1]] = found[2]
-        elif found := re.search(r"-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)",
-                                line):
+        if found := requests["xdg_surface"].search(line):
+            surfaces[found[2]] = found[3]
+        elif found := requests["toplevel"].search(line):
             toplevels[found[2]] = found[1]
-        elif found := re.search(r'-> xdg_toplevel@(\d+)\.set_title\("(.*)"\)', line):
+        elif found := requests["title"].search(line):
             titles[found[1]] = found[2]
-        elif found := re.search(r'-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\)', line):
+        elif found := requests["app_id"].search(line):
             app_ids[found[1]] = found[2]
-        elif found := re.search(r"-> xdg_surface@(\d+)\.ack_configure", line):
+        elif found := requests["ack"].search(line):
             configured.add(found[1])
-        elif found := re.search(r"-> wl_surface@(\d+)\.attach\(wl_buffer@", line):
+        elif found := requests["attach"].search(line):
             for toplevel, xdg_surface in toplevels.items():
                 if xdg_surface in configured and surfaces.get(xdg_surface) == found[1]:
                     return titles.get(toplevel), app_ids.get(toplevel)
