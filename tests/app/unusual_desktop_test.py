@@ -29,10 +29,16 @@ def survives_sighup_under_nohup(program):
     program.wait_for_exit("SIGTERM")
 
 
-def usable_and_ends(program):
+def starts_without_the_bus_and_ends(program):
     program.copy_with("btnCPText", "#FFFFFF")
     program.click("btnEnd")
     program.wait_for_exit("clicking btnEnd")
+    with open(program.log_path, encoding="utf-8") as log:
+        said = log.read().splitlines()
+    expected = ("sorvane: the session bus does not answer; starting without it, so screen readers "
+                "cannot reach the window")
+    if expected not in said:
+        raise Failure(f"sorvane did not say that the session bus does not answer; it said {said!r}")
 
 
 class StoppedSessionBus(SessionBus):
@@ -112,7 +118,7 @@ def run(binary, server, log_dir):
         failures += run_cases(
             lambda name: Program(binary, server, log_dir, name,
                                  env={"DBUS_SESSION_BUS_ADDRESS": bus.address}),
-            "stopped_session_bus", [usable_and_ends])
+            "stopped_session_bus", [starts_without_the_bus_and_ends])
     finally:
         bus.close()
     failures += says_it_cannot_show_the_colours(binary, log_dir)
