@@ -6,7 +6,9 @@
 
 #include "app/command_line.h"
 #include "app/qt_environment.h"
+#include "toolkit/clipboard_handover.h"
 #include "toolkit/display_check.h"
+#include "toolkit/display_opening.h"
 #include "toolkit/label_font.h"
 #include "toolkit/qt_window.h"
 #include "toolkit/termination_signals.h"
@@ -59,7 +61,11 @@ int main(int argc, char* argv[]) {
 
     // The command line is the program's own: Qt's options are none of it.
     int qtArgc = std::min(argc, 1);
+    sorvane::DisplayOpening displayOpening;
     QApplication app(qtArgc, argv);
+    if (!displayOpening.opened()) {
+        return EXIT_FAILURE;
+    }
     QApplication::setApplicationName(QStringLiteral("sorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvane"));
     // Ties the window to its desktop entry and icon, on Wayland as well.
@@ -75,6 +81,7 @@ int main(int argc, char* argv[]) {
     port.attach(form);
     form.Form_Load(command.start);
     const sorvane::TerminationSignals termination{port.widget()};
+    const sorvane::ClipboardHandover clipboardHandover;
     port.show();
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 
 #include "app/qt_environment.h"
 
+#include "app/session_bus.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -25,13 +27,15 @@ void preferUtf8CharacterType() {
         ::setenv("LC_ALL", fallback, 1);
         return;
     }
-    if (isUtf8(::nl_langinfo(CODESET)))
+    if (isUtf8(::nl_langinfo(CODESET))) {
         return;
+    }
 
     std::string name = std::setlocale(LC_CTYPE, nullptr);
     name = name.substr(0, name.find_first_of(".@")) + ".UTF-8";
-    if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr)
+    if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr) {
         name = fallback;
+    }
     // LC_ALL outranks LC_CTYPE: where it is set, it is the one that must change.
     const char* all = std::getenv("LC_ALL");
     ::setenv(all != nullptr && *all != '\0' ? "LC_ALL" : "LC_CTYPE", name.c_str(), 1);
@@ -42,6 +46,7 @@ void preferUtf8CharacterType() {
 void prepareEnvironmentForQt() {
     preferUtf8CharacterType();
     ::setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 1);
+    avoidSilentSessionBus();
 }
 
 } // namespace sorvane

@@ -18,6 +18,8 @@ namespace sorvane {
 /// from the screen for the program; the program never asks Qt for that. Where no session bus
 /// answers before a quick exit, the question outlives Qt (a leak LeakSanitizer reports), so
 /// Qt's own switch turns it off.
+///
+/// A session bus that does not answer is avoided (session_bus.h).
 void prepareEnvironmentForQt();
 
 } // namespace sorvane

@@ -8,8 +8,10 @@
 #include "toolkit/colour_drop_target.h"
 #include "toolkit/colour_offer.h"
 #include "toolkit/qt_values.h"
+#include "toolkit/screen_fit.h"
 #include "window/colour_halves.h"
 #include "window/control_table.h"
+#include "window/wording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +65,7 @@ void QtWindow::attach(WindowEvents& events) noexcept {
 
 void QtWindow::show() {
     widgetOf(m_controls, tabOrder().front()).setFocus();
+    keepOnScreenWhenShown(*m_window);
     m_window->show();
 }
 
@@ -166,9 +169,9 @@ void QtWindow::setLabelTextColour(Label label, ColourValue colour) {
 
 void QtWindow::setDescription(Label label, std::string_view text) {
     auto& widget = *m_controls.labels[label];
-    const QString description = toQString(text);
-    widget.setAccessibleDescription(description);
-    widget.setToolTip(description);
+    widget.setAccessibleDescription(
+        toQString(describeLabel(rowOf(label).accessibleDescription, text)));
+    widget.setToolTip(toQString(text));
 }
 
 int QtWindow::sliderValue(Slider slider) const {

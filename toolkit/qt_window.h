@@ -35,7 +35,8 @@ public:
     void attach(WindowEvents& events) noexcept;
 
     /// Shows the window at the system's default position, the focus on the first control in
-    /// tab order.
+    /// tab order; moved, where that leaves part of it off the screen's free area, as far onto
+    /// it as it fits.
     void show();
 
     /// The top-level widget, for inspecting the built window.

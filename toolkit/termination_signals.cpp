@@ -34,6 +34,11 @@ void handle(int signal, void (*handler)(int)) {
     ::sigaction(signal, &action, nullptr);
 }
 
+[[nodiscard]] bool isIgnored(int signal) noexcept {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 } // namespace
 
 TerminationSignals::TerminationSignals(QWidget& window)
@@ -47,13 +52,17 @@ TerminationSignals::TerminationSignals(QWidget& window)
         window.close();
     });
     for (const int signal : handledSignals) {
-        handle(signal, wakeEventLoop);
+        if (!isIgnored(signal)) {
+            handle(signal, wakeEventLoop);
+        }
     }
 }
 
 TerminationSignals::~TerminationSignals() {
+    // Not back to the default action: the clipboard is handed over after the event loop has
+    // ended, and a signal's default action would end the process before it is.
     for (const int signal : handledSignals) {
-        handle(signal, SIG_DFL);
+        handle(signal, SIG_IGN);
     }
     ::close(wakePipe[0]);
     ::close(wakePipe[1]);

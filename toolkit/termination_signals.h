@@ -5,8 +5,12 @@
 
 // Ends the program on SIGTERM, SIGHUP or SIGINT as its close button does. A desktop that ends the
 // session sends SIGTERM, and SIGHUP comes when the terminal goes; both would otherwise kill the
-// process outright and skip Qt's normal shutdown, where the clipboard is handed over to the
+// process outright and skip the program's normal end, where the clipboard is handed over to the
 // desktop's clipboard manager. The signal only wakes the event loop, which closes the window.
+//
+// A signal that the program was started with ignored (nohup, a shell's trap '' HUP) stays
+// ignored. Once the window has gone, the program is ending already: a further signal, such as the
+// second SIGHUP of a closing terminal, is ignored so that it cannot cut the hand-over short.
 
 #include <QObject>
 #include <QWidget>
@@ -19,6 +23,7 @@ class TerminationSignals final : public QObject {
 public:
     /// Closes window on the first of the signals, once the event loop runs.
     explicit TerminationSignals(QWidget& window);
+    /// From here on the signals are ignored.
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;

@@ -12,6 +12,7 @@
 #include "toolkit/wrapping_button.h"
 #include "window/control_table.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -119,6 +120,10 @@ void tieLabels(const WindowControls& built) {
 }
 
 void addMenu(QMainWindow& window, WindowControls& built) {
+    // The menu bar is the window's own, above its client area, never a desktop's global menu:
+    // that would change the window's height, and asking the desktop for one waits on the
+    // session bus, without end while the bus does not answer. Qt asks as the bar is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenu* menu = window.menuBar()->addMenu(toQString(mainWindow.menuCaption));
     menu->setObjectName(toQString(mainWindow.menuName));
     for (const MenuItemSpec& item : menuItems()) {

@@ -88,7 +88,7 @@ constexpr std::array<ControlSpec, 32> controlTable{{
      .backdrop = Backdrop::Opaque,
      .backColour = 0x000000,
      .textColour = 0x808080,
-     .accessibleName = "プレビュー"},
+     .accessibleDescription = "プレビュー"},
     {.id = Label::lblString,
      .name = "lblString",
      .caption = "文字の色",
@@ -96,7 +96,7 @@ constexpr std::array<ControlSpec, 32> controlTable{{
      .tabIndex = 1,
      .pointSize = previewPoints,
      .textColour = 0xFFFFFF,
-     .accessibleName = "文字の色の見本"},
+     .accessibleDescription = "文字の色の見本"},
 
     // Background colour rows.
     label(Label::Label3, "Label(3)", "バックの色", {360, 3120, 1215, 255}, 5),

@@ -52,9 +52,11 @@ struct ControlSpec {
     Backdrop backdrop = Backdrop::Transparent;
     std::optional<ColourValue> backColour{};
     std::optional<ColourValue> textColour{};
-    /// What a screen reader calls the control where its caption does not say it.
+    /// What a screen reader calls a control that has no caption. A label is always called by
+    /// the text it shows.
     std::string_view accessibleName{};
-    /// What a screen reader adds to a label whose text is a value, saying what the value is.
+    /// What a screen reader adds to a label whose text does not say what the label is: what
+    /// its value is, or what the preview is.
     std::string_view accessibleDescription{};
     /// The control a label belongs to, which a screen reader names with it.
     std::optional<Control> labelFor{};

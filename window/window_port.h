@@ -64,7 +64,8 @@ public:
     virtual void setLabelBackColour(Label label, ColourValue colour) = 0;
     /// The label repaints with the colour.
     virtual void setLabelTextColour(Label label, ColourValue colour) = 0;
-    /// What a screen reader says about the label beyond its name, also shown as its tooltip.
+    /// What a screen reader says about the label beyond its name, after what the label is (its
+    /// description in the control table); also shown, on its own, as its tooltip.
     virtual void setDescription(Label label, std::string_view text) = 0;
 
     /// 0 to 255.

@@ -86,4 +86,12 @@ std::string describePreview(ColourValue background, ColourValue text) {
     return describeContrast(background, text).append("\n").append(colourInHint);
 }
 
+std::string describeLabel(std::string_view what, std::string_view tells) {
+    std::string description{what};
+    if (!what.empty() && !tells.empty()) {
+        description.append("。");
+    }
+    return description.append(tells);
+}
+
 } // namespace sorvane

@@ -31,4 +31,8 @@ namespace sorvane {
 /// or dropped on it.
 [[nodiscard]] std::string describePreview(ColourValue background, ColourValue text);
 
+/// A label's description for a screen reader: what the label is, then what it tells now, such
+/// as "プレビュー。コントラスト比 21.00:1 …". Either may be empty.
+[[nodiscard]] std::string describeLabel(std::string_view what, std::string_view tells);
+
 } // namespace sorvane

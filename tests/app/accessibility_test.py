@@ -14,15 +14,12 @@ keyboard, and after a pair of colours is pasted.
 """
 
 import os
-import pkgutil
 import sys
 
-from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
-                     expect_equal, main, poll, run_cases)
+import accessible_tree
+from desktop import (Failure, Program, SessionBus, expect_equal, main, read_until,
+                     require_debian_module, run_cases)
 
-# pyatspi is built for Debian's own Python; another installation (pyenv, a virtual environment)
-# does not see it, so the test goes on in Debian's.
-DEBIAN_PYTHON = "/usr/bin/python3"
 # What the session bus starts when a program asks for the accessibility bus.
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -32,14 +29,7 @@ def settle_accessibility_packages():
     if not os.access(BUS_LAUNCHER, os.X_OK):
         sys.exit(f"accessibility_test: missing {BUS_LAUNCHER} (Debian package at-spi2-core); "
                  f"scripts/install-deps installs it")
-    if any(module.name == "pyatspi" for module in pkgutil.iter_modules()):
-        return
-    if (os.access(DEBIAN_PYTHON, os.X_OK)
-            and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON)):
-        keep_sources_clean = ["-B"] if sys.dont_write_bytecode else []
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, *keep_sources_clean, *sys.argv])
-    sys.exit(f"accessibility_test: missing pyatspi (Debian package python3-pyatspi) in "
-             f"{sys.executable}; scripts/install-deps installs it")
+    require_debian_module("accessibility_test", "pyatspi", "python3-pyatspi")
 
 
 # Read only once the session's addresses are in the environment: pyatspi finds the
@@ -64,7 +54,14 @@ LABELS = (
     ("文字の赤の値", "255"), ("文字の緑の値", "255"), ("文字の青の値", "255"),
     ("背景の色コード", "#000000"), ("文字の色コード", "#FFFFFF"),
 )
-PREVIEW = "プレビュー"
+# The preview's two labels: the text each shows, which is its name, and what it is, with which
+# its description starts.
+PREVIEW = ("バックの色", "プレビュー")
+SAMPLE = ("文字の色", "文字の色の見本")
+# Every label's text at start, as the window shows it.
+SHOWN_AT_START = ("バックの色", "文字の色",
+                  "バックの色", "#000000", "赤(RED)", "0", "緑(GREEN)", "0", "青(BLUE)", "0",
+                  "文字の色", "#FFFFFF", "赤(RED)", "255", "緑(GREEN)", "255", "青(BLUE)", "255")
 
 START_BACKGROUND = (0, 0, 0)
 START_TEXT = (255, 255, 255)
@@ -95,25 +92,10 @@ class AccessibleProgram(Program):
                          env={"DBUS_SESSION_BUS_ADDRESS": bus.address,
                               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         try:
-            self.application = self._find_application()
+            self.application = accessible_tree.application_of(self.process)
         except BaseException:
             self.close()
             raise
-
-    def _find_application(self):
-        def probe():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for application in desktop:
-                if application is not None and application.get_process_id() == self.process.pid:
-                    return application
-            return None
-
-        # The program registers with the accessibility bus after its window shows.
-        application = poll(STARTUP_SECONDS, probe)
-        if application is None:
-            raise Failure(f"sorvane did not show on the accessibility bus within "
-                          f"{STARTUP_SECONDS} s")
-        return application
 
     def find_label(self, purpose):
         found = pyatspi.findAllDescendants(
@@ -123,14 +105,22 @@ class AccessibleProgram(Program):
             raise Failure(f"expected one label described {purpose!r}, found {len(found)}")
         return found[0]
 
-    def find(self, role, name):
+    def find_described(self, name, purpose):
+        """The label named name whose description starts with purpose."""
         found = pyatspi.findAllDescendants(
-            self.application, lambda node: node.getRole() == role and node.name == name)
+            self.application, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+            and node.name == name and node.description.startswith(purpose))
         if len(found) != 1:
-            raise Failure(f"expected one {pyatspi.Atspi.role_get_name(role)} named {name!r}, "
-                          f"found {len(found)}")
+            raise Failure(f"expected one label named {name!r} described {purpose!r}…, found "
+                          f"{len(found)}")
         return found[0]
 
+    def labels(self):
+        return pyatspi.findAllDescendants(
+            self.application, lambda node: node.getRole() == pyatspi.ROLE_LABEL)
+
+    def find(self, role, name):
+        return accessible_tree.find(self.application, role, name)
 
 
 def is_enabled(node):
@@ -149,14 +139,7 @@ def value_of(node):
 def wait_until(what, read, expected):
     """Polls read() until it gives expected; a Failure naming what and the last answer when it
     never does."""
-    last = [None]
-
-    def probe():
-        last[0] = read()
-        return last[0] if last[0] == expected else None
-
-    if poll(REACTION_SECONDS, probe) is None:
-        raise Failure(f"{what}: expected {expected!r}, saw {last[0]!r}")
+    expect_equal(what, expected, read_until(read, expected))
 
 
 # The cases. Each gets a running program and its accessibility tree.
@@ -190,17 +173,25 @@ def controls_read_out_at_start(program):
         read(lambda: program.find_label(purpose), lambda node: node.name,
              f"text of label {purpose!r}", text)
     expected = contrast_text(START_BACKGROUND, START_TEXT)
-    read(lambda: program.find(pyatspi.ROLE_LABEL, PREVIEW),
-         lambda node: node.description[:len(expected)],
-         f"start of the description of {PREVIEW!r}", expected)
+    for name, purpose in (PREVIEW, SAMPLE):
+        read(lambda: program.find_described(name, purpose),
+             lambda node: node.description[len(purpose) + 1:][:len(expected)],
+             f"contrast in the description of {name!r} ({purpose})", expected)
     if mismatches:
         raise Failure("\n    ".join(["the tree at start differs:", *mismatches]))
+
+
+def labels_are_called_by_the_text_they_show(program):
+    # What a screen reader says is what a sighted user reads (WCAG 2.5.3, label in name): the
+    # labels' names are the texts on the screen, no more and no other.
+    expect_equal("the labels' names, sorted", sorted(SHOWN_AT_START),
+                 sorted(node.name for node in program.labels()))
 
 
 def keyboard_change_is_read_out(program):
     slider = program.find(pyatspi.ROLE_SCROLL_BAR, "背景の赤")
     label = program.find_label("背景の赤の値")
-    preview = program.find(pyatspi.ROLE_LABEL, PREVIEW)
+    preview = program.find_described(*PREVIEW)
     before = contrast_text(START_BACKGROUND, START_TEXT)
 
     # The focus starts on the apply button, the first in tab order.
@@ -210,13 +201,12 @@ def keyboard_change_is_read_out(program):
     wait_until("text of label '背景の赤の値' after Right x3",
                lambda: label.name, "3")
     # The preview shows the applied colours only, so what it says waits for Enter as well.
-    expect_equal(f"start of the description of {PREVIEW!r} before Enter", before,
-                 preview.description[:len(before)])
+    contrast = (lambda: preview.description[len(PREVIEW[1]) + 1:][:len(before)])
+    expect_equal("contrast in the preview's description before Enter", before, contrast())
 
     program.keys("Return")
     after = contrast_text((3, 0, 0), START_TEXT)
-    wait_until(f"start of the description of {PREVIEW!r} after Enter",
-               lambda: preview.description[:len(after)], after)
+    wait_until("contrast in the preview's description after Enter", contrast, after)
 
 
 def pasted_pair_is_read_out(program):
@@ -250,7 +240,7 @@ def pasted_pair_is_read_out(program):
 # A program for each: the first reads the state at start, the second needs the focus where it
 # starts, the third the initial colours.
 RUNS = (
-    ("start", [controls_read_out_at_start]),
+    ("start", [controls_read_out_at_start, labels_are_called_by_the_text_they_show]),
     ("keyboard", [keyboard_change_is_read_out]),
     ("paste", [pasted_pair_is_read_out]),
 )

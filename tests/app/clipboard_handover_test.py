@@ -10,16 +10,25 @@ On X a copied text lives only as long as the program that owns it, unless the pr
 to the desktop's clipboard manager as it ends (it asks the owner of the CLIPBOARD_MANAGER
 selection to save the clipboard's targets). The test runs a clipboard manager on a private X
 display and a private D-Bus session, copies a code, ends the program the ways a user or the
-desktop does, and reads the clipboard once the program is gone.
+desktop does, and reads the clipboard once the program is gone. Then a manager that never
+answers takes the manager's role: the program must still end promptly.
 """
 
 import os
 import signal
 import subprocess
 import sys
+import time
 
-from desktop import (STARTUP_SECONDS, Failure, Program, SessionBus, expect_equal, main, poll,
-                     run_cases, stop)
+from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
+                     expect_equal, main, poll, require_debian_module, run_cases, stop)
+
+require_debian_module("clipboard_handover_test", "Xlib", "python3-xlib")
+from Xlib import X  # noqa: E402  (only once the Python that has it runs)
+from Xlib import display as xdisplay  # noqa: E402
+
+# Well past the program's own wait for the manager, well short of the 5 s Qt waits by itself.
+SILENT_MANAGER_EXIT_SECONDS = 3
 
 # How each run ends the program, and how far it moves the Red slider first: a different code in
 # each run, so that one the clipboard manager kept from an earlier run can never pass.
@@ -30,6 +39,27 @@ ENDINGS = (
     # The terminal it was started from closing.
     ("sighup", 5, "SIGHUP", lambda program: program.process.send_signal(signal.SIGHUP)),
 )
+
+
+def two_signals(first, second, delay_ms):
+    def end(program):
+        program.process.send_signal(first)
+        time.sleep(delay_ms / 1000)
+        program.process.send_signal(second)
+
+    return end
+
+
+# A second signal while the program is ending: a closing terminal sends SIGHUP twice, a desktop
+# may follow its SIGTERM with a SIGHUP. At any moment of the end it must change nothing, so it
+# comes at delays that reach from the event loop's last turn into the hand-over.
+SECOND_SIGNAL_DELAYS_MS = (0, 1, 2, 4, 8, 15)
+ENDINGS += tuple(
+    (f"second_signal_{delay}ms", 6 + index,
+     f"SIGTERM, then SIGHUP {delay} ms later" if index % 2 == 0
+     else f"SIGHUP, then SIGHUP {delay} ms later",
+     two_signals(signal.SIGTERM if index % 2 == 0 else signal.SIGHUP, signal.SIGHUP, delay))
+    for index, delay in enumerate(SECOND_SIGNAL_DELAYS_MS))
 
 
 class ClipboardManager:
@@ -67,6 +97,43 @@ class ClipboardManager:
         stop(self.process)
 
 
+class SilentClipboardManager:
+    """A clipboard manager that takes the role and never answers, as some do, or as one that
+    hangs or dies halfway does: it owns CLIPBOARD_MANAGER and reads no request."""
+
+    def __init__(self, server):
+        self.display = xdisplay.Display(server.display)
+        window = self.display.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        window.set_selection_owner(self.display.intern_atom("CLIPBOARD_MANAGER"), X.CurrentTime)
+        self.display.sync()
+        if server.selection_owner("CLIPBOARD_MANAGER") != window.id:
+            self.close()
+            raise Failure("the silent clipboard manager could not take CLIPBOARD_MANAGER")
+
+    def close(self):
+        self.display.close()
+
+
+def ends_promptly_with_a_silent_manager(run_name, how, end):
+    def case(program):
+        program.copy_with("btnCPText", "#FFFFFF")
+        started = time.monotonic()
+        end(program)
+        try:
+            status = program.process.wait(timeout=REACTION_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"sorvane still runs {REACTION_SECONDS} s after {how}") from None
+        took = time.monotonic() - started
+        expect_equal(f"exit status after {how}", 0, status)
+        if took > SILENT_MANAGER_EXIT_SECONDS:
+            raise Failure(f"sorvane took {took:.1f} s to end after {how} while the clipboard "
+                          f"manager did not answer; expected at most "
+                          f"{SILENT_MANAGER_EXIT_SECONDS} s")
+
+    case.__name__ = f"ends_promptly_{run_name}"
+    return case
+
+
 def code_survives(run_name, steps, how, end, manager):
     code = f"#{steps:02X}0000"
 
@@ -97,6 +164,13 @@ def run(binary, server, log_dir):
             failures += run_cases(
                 lambda name: Program(binary, server, log_dir, name, env=env), run_name,
                 [code_survives(run_name, steps, how, end, manager)])
+        manager.close()
+        manager = SilentClipboardManager(server)
+        for run_name, _, how, end in ENDINGS[:2]:
+            failures += run_cases(
+                lambda name: Program(binary, server, log_dir, name, env=env),
+                f"silent_manager_{run_name}",
+                [ends_promptly_with_a_silent_manager(run_name, how, end)])
         return failures
     finally:
         if manager is not None:

@@ -11,6 +11,7 @@ import ctypes
 import functools
 import json
 import os
+import pkgutil
 import select
 import shutil
 import signal
@@ -38,11 +39,30 @@ PACKAGES = {
     "convert": "imagemagick",
     "dbus-daemon": "dbus-daemon",
     "xfsettingsd": "xfce4-settings",
+    "weston": "weston",
+    "wl-paste": "wl-clipboard",
 }
+
+
+# Python modules that Debian packages for its own Python only; another installation (pyenv, a
+# virtual environment) does not see them, so a test that needs one goes on in Debian's Python.
+DEBIAN_PYTHON = "/usr/bin/python3"
 
 
 class Failure(Exception):
     pass
+
+
+def require_debian_module(test_name, module, package):
+    """Goes on in a Python that has the module, or ends the test naming its Debian package."""
+    if any(found.name == module for found in pkgutil.iter_modules()):
+        return
+    if (os.access(DEBIAN_PYTHON, os.X_OK)
+            and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON)):
+        keep_sources_clean = ["-B"] if sys.dont_write_bytecode else []
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, *keep_sources_clean, *sys.argv])
+    sys.exit(f"{test_name}: missing {module} (Debian package {package}) in {sys.executable}; "
+             f"scripts/install-deps installs it")
 
 
 def expect_equal(what, expected, seen):
@@ -160,13 +180,25 @@ class NewWindows:
         self.close()
 
 
+def read_until(read, expected):
+    """Calls read until it gives expected or the reaction time is up; returns the last answer."""
+    last = [None]
+
+    def probe():
+        last[0] = read()
+        return last[0] if last[0] == expected else None
+
+    poll(REACTION_SECONDS, probe)
+    return last[0]
+
+
 class XServer:
     """A private Xvfb on a display number the server picks itself, so that parallel runs never
     collide."""
 
-    def __init__(self, log_dir, screen="1024x768x24"):
+    def __init__(self, log_dir, screen="1024x768x24", name="xvfb"):
         read_end, write_end = os.pipe()
-        self.log = open(os.path.join(log_dir, "xvfb.log"), "wb")
+        self.log = open(os.path.join(log_dir, f"{name}.log"), "wb")
         self.process = subprocess.Popen(
             # -noreset: without it the server starts over whenever its last client leaves,
             # and a program connecting just then is turned away.
@@ -305,13 +337,7 @@ class Clipboard:
     def wait_for(self, expected):
         """The clipboard's text once the program has put something there, or the last text seen
         when it never becomes what was expected."""
-        last = [None]
-
-        def probe():
-            last[0] = self.read()
-            return last[0] if last[0] == expected else None
-
-        return poll(REACTION_SECONDS, probe) or last[0]
+        return read_until(self.read, expected)
 
     def release(self):
         if self.holder is not None:

@@ -191,6 +191,21 @@ private slots:
         std::visit([&entry, &widget](auto id) { check(entry, id, widget); }, entry.id);
     }
 
+    void labelIsCalledByTheTextItShows_data() {
+        addControlRows(
+            [](const ControlSpec& row) { return std::holds_alternative<Label>(row.id); });
+    }
+
+    // A screen reader user hears the words on the screen, and can say them to speech input.
+    void labelIsCalledByTheTextItShows() {
+        QFETCH(int, index);
+        const ControlSpec& row = controls()[static_cast<std::size_t>(index)];
+        WindowFixture window;
+        auto& label = window.named<QLabel>(row.name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name),
+                 label.text());
+    }
+
     void labelDrawsItsTextOnItsSide_data() {
         addControlRows(
             [](const ControlSpec& row) { return std::holds_alternative<Label>(row.id); });

@@ -145,13 +145,15 @@ private slots:
         QCOMPARE(data->colorData().value<QColor>(), QColor(0x12, 0xAB, 0x00));
     }
 
+    // A screen reader hears what the preview is, then the description; the tooltip shows the
+    // description alone.
     void descriptionIsReadAndShownAsTooltip() {
         WindowFixture window;
         window.port.setDescription(Label::lblBack, "コントラスト比 21.00:1");
         auto& panel = window.widget(Label::lblBack);
         QCOMPARE(panel.toolTip(), QStringLiteral("コントラスト比 21.00:1"));
         QCOMPARE(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
-                 QStringLiteral("コントラスト比 21.00:1"));
+                 QStringLiteral("プレビュー。コントラスト比 21.00:1"));
     }
 
     void messageIsModalWithOneOkButton() {

@@ -49,5 +49,12 @@ TEST(Wording, PreviewTellsItsContrastThenThatColoursComeIn) {
     EXPECT_NE(description.find("ドロップ"), std::string::npos);
 }
 
+TEST(Wording, LabelDescriptionSaysWhatTheLabelIsThenWhatItTells) {
+    EXPECT_EQ(describeLabel("プレビュー", "コントラスト比 21.00:1"),
+              "プレビュー。コントラスト比 21.00:1");
+    EXPECT_EQ(describeLabel("", "コントラスト比 21.00:1"), "コントラスト比 21.00:1");
+    EXPECT_EQ(describeLabel("プレビュー", ""), "プレビュー");
+}
+
 } // namespace
 } // namespace sorvane::test

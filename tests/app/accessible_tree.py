@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What the tests that read sorvane's accessibility tree over AT-SPI share: the program's
+application on the accessibility bus, and a control in it by role and name, the way a screen
+reader finds them.
+
+pyatspi finds the accessibility bus through the session's addresses when it is first used, so
+it is imported only then, once a test has put them into the environment.
+"""
+
+import importlib
+
+from desktop import STARTUP_SECONDS, Failure, poll
+
+
+def pyatspi():
+    return importlib.import_module("pyatspi")
+
+
+def application_of(process):
+    """The program's application on the accessibility bus, once it registers there (after its
+    window shows); a Failure when it ends first or does not register in time."""
+    def probe():
+        if process.poll() is not None:
+            raise Failure(f"sorvane ended at start with status {process.returncode}")
+        for application in pyatspi().Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == process.pid:
+                return application
+        return None
+
+    application = poll(STARTUP_SECONDS, probe)
+    if application is None:
+        raise Failure(f"sorvane did not show on the accessibility bus within {STARTUP_SECONDS} s")
+    return application
+
+
+def find(application, role, name):
+    """The one control of the role and name; a Failure when there is none or more than one."""
+    atspi = pyatspi()
+    found = atspi.findAllDescendants(
+        application, lambda node: node.getRole() == role and node.name == name)
+    if len(found) != 1:
+        raise Failure(f"expected one {atspi.Atspi.role_get_name(role)} named {name!r}, "
+                      f"found {len(found)}")
+    return found[0]
