@@ -231,10 +231,10 @@ def pasted_pair_is_read_out(program):
                lambda: program.find_label("背景の色コード").name, "#FAFAFA")
     wait_until("text of label '文字の色コード' after Apply",
                lambda: program.find_label("文字の色コード").name, "#333333")
-    preview = program.find(pyatspi.ROLE_LABEL, PREVIEW)
+    preview = program.find_described(*PREVIEW)
     after = contrast_text(background, text)
-    wait_until(f"start of the description of {PREVIEW!r} after Apply",
-               lambda: preview.description[:len(after)], after)
+    wait_until("contrast in the preview's description after Apply",
+               lambda: preview.description[len(PREVIEW[1]) + 1:][:len(after)], after)
 
 
 # A program for each: the first reads the state at start, the second needs the focus where it
