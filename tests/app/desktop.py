@@ -464,9 +464,12 @@ class Program:
         return self.server.run("xdotool", "search", "--onlyvisible", "--pid",
                                str(self.process.pid), check=False).stdout.split()
 
-    def copy_with(self, button, expected, when=""):
-        """Clicks a copy button and checks the text that lands on the clipboard."""
-        self.clipboard.clear()
+    def copy_with(self, button, expected, when="", clear_first=True):
+        """Clicks a copy button and checks the text that lands on the clipboard. Right after a
+        paste, clear_first=False leaves the pasted offer in place: it is no code, so it cannot
+        pass for the copy, and clearing it could race the program's reading of the paste."""
+        if clear_first:
+            self.clipboard.clear()
         self.click(button)
         expect_equal(f"clipboard after clicking {button}{when}", expected,
                      self.clipboard.wait_for(expected))

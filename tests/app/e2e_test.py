@@ -64,21 +64,13 @@ def immediate_mode_applies_at_once(program):
                       " (Green moved to 2, Enter, immediate mode off, previous colour)")
 
 
-def copy_after_paste(program, button, expected, when):
-    """Clicks a copy button while the pasted offer still holds the clipboard: the offer is no
-    code, so it cannot pass for the copy, and the click reaches the program after the paste."""
-    program.click(button)
-    expect_equal(f"clipboard after clicking {button}{when}", expected,
-                 program.clipboard.wait_for(expected))
-
-
 def pasted_pair_applies_on_enter(program):
     # Copied from a style sheet: the text colour first, the background second.
     program.clipboard.offer("color: #333; background: #fafafa")
     program.keys("ctrl+v")
-    # A paste waits for Apply like any slider move. The offer stays on the clipboard until the
-    # copy replaces it: clearing it first could race the program's reading of the paste.
-    copy_after_paste(program, "btnCPBack", "#000000", " (pair pasted, not applied yet)")
+    # A paste waits for Apply like any slider move.
+    program.copy_with("btnCPBack", "#000000", " (pair pasted, not applied yet)",
+                      clear_first=False)
     program.click("btnRedraw")
     program.copy_with("btnCPBack", "#FAFAFA", " (pair pasted and applied)")
     program.copy_with("btnCPText", "#333333", " (pair pasted and applied)")
@@ -89,7 +81,8 @@ def single_colour_goes_to_the_focused_half(program):
     program.tab("btnCPText", "hscTGreen")
     program.clipboard.offer("#FF8000")
     program.keys("shift+Insert", "Return")
-    copy_after_paste(program, "btnCPText", "#FF8000", " (one colour pasted on a text slider)")
+    program.copy_with("btnCPText", "#FF8000", " (one colour pasted on a text slider)",
+                      clear_first=False)
     program.copy_with("btnCPBack", "#FAFAFA", " (one colour pasted on a text slider)")
 
 
