@@ -115,6 +115,12 @@ void QtWindow::connectColourTransfers() {
         const ColourReading reading = readOffer(QGuiApplication::clipboard()->mimeData());
         deliver([&reading](WindowEvents& events) { events.coloursPasted(reading); });
     });
+    connectShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &WindowEvents::pickRequested);
+    connectShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), &WindowEvents::nudgeRequested);
+    connectShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &WindowEvents::reportRequested);
+    m_picker = new ScreenColourPicker(*m_window, [this](const ScreenPick& pick) {
+        deliver([&pick](WindowEvents& events) { events.colourPicked(pick); });
+    });
     for (const ControlSpec& row : controls()) {
         if (!dropHalf(row.id)) {
             continue;
@@ -130,6 +136,14 @@ void QtWindow::connectColourTransfers() {
     for (const Half half : {Half::Background, Half::Text}) {
         new CodeDragSource(*m_controls.labels[codeLabelOf(half)]);
     }
+}
+
+void QtWindow::connectShortcut(QKeySequence keys, void (WindowEvents::*notification)()) {
+    auto* shortcut = new QShortcut(keys, m_window.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, m_window.get(), [this, notification] {
+        deliver([notification](WindowEvents& events) { (events.*notification)(); });
+    });
 }
 
 // The sample text's box is a strip across the middle of the panel, far wider than its text:
@@ -219,6 +233,10 @@ void QtWindow::bringToFront() {
 
 void QtWindow::setClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setMimeData(codeMimeData(toQString(text)).release());
+}
+
+void QtWindow::startScreenPick() {
+    m_picker->start();
 }
 
 void QtWindow::showMessage(std::string_view text) {

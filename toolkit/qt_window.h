@@ -7,13 +7,16 @@
 // table, each control's widget found once as the window is built. Every notification of a
 // control goes, as it happens and on the same thread, to the attached WindowEvents; a
 // notification raised inside one of the port's setters is delivered before the setter returns.
-// Colours come in by Ctrl+V or Shift+Insert anywhere in the window and by drops on the controls
-// of the two halves, and go out by drags from the code labels.
+// Colours come in by Ctrl+V or Shift+Insert anywhere in the window, by drops on the controls
+// of the two halves and by a pick from the screen (Ctrl+Shift+P), and go out by drags from the
+// code labels; Ctrl+Shift+A asks for the nearest passing colour, Ctrl+Shift+C for a report.
 
 #include "toolkit/main_window.h"
+#include "toolkit/screen_colour_picker.h"
 #include "toolkit/window_builder.h"
 #include "window/window_port.h"
 
+#include <QKeySequence>
 #include <QPoint>
 #include <memory>
 #include <optional>
@@ -59,12 +62,14 @@ public:
     [[nodiscard]] std::optional<Control> focusedControl() const override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
+    void startScreenPick() override;
     void showMessage(std::string_view text) override;
     void endProgram() override;
 
 private:
     void connectNotifications();
     void connectColourTransfers();
+    void connectShortcut(QKeySequence keys, void (WindowEvents::*notification)());
     [[nodiscard]] Control landingOf(Control target, QPoint at) const;
     template <typename Notification> void deliver(const Notification& notification);
 
@@ -74,6 +79,8 @@ private:
     bool m_ended = false;
     WindowControls m_controls;
     std::unique_ptr<MainWindow> m_window;
+    /// Owned by the window, so that it goes before the widgets it reports to.
+    ScreenColourPicker* m_picker = nullptr;
 };
 
 } // namespace sorvane

@@ -15,6 +15,11 @@ namespace sorvane {
 
 enum class Half { Background, Text };
 
+/// The half that is not this one.
+[[nodiscard]] constexpr Half otherHalf(Half half) noexcept {
+    return half == Half::Background ? Half::Text : Half::Background;
+}
+
 /// A half's three sliders, red first.
 [[nodiscard]] std::array<Slider, 3> slidersOf(Half half) noexcept;
 

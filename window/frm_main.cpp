@@ -3,6 +3,7 @@
 
 #include "window/frm_main.h"
 
+#include "model/passing_colour.h"
 #include "window/wording.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace sorvane {
 namespace {
@@ -116,6 +118,22 @@ void frmMain::coloursPasted(const ColourReading& reading) {
 
 void frmMain::coloursDropped(const ColourReading& reading, Control target) {
     Form_DragDrop(reading, target);
+}
+
+void frmMain::pickRequested() {
+    pickFromScreen();
+}
+
+void frmMain::colourPicked(const ScreenPick& pick) {
+    takePickedColour(pick);
+}
+
+void frmMain::nudgeRequested() {
+    nudgeFocusedHalf();
+}
+
+void frmMain::reportRequested() {
+    copyReport();
 }
 
 void frmMain::hsc_Change(Slider slider) {
@@ -230,6 +248,48 @@ void frmMain::Form_DragDrop(const ColourReading& reading, Control target) {
     takeColours(reading, *half);
 }
 
+// The half is chosen as the pick starts: the user may move the focus, or the desktop may take
+// it, before the colour comes.
+void frmMain::pickFromScreen() {
+    m_pickHalf = halfWithFocus(m_port.focusedControl());
+    m_port.startScreenPick();
+}
+
+void frmMain::takePickedColour(const ScreenPick& pick) {
+    const std::optional<Half> half = std::exchange(m_pickHalf, std::nullopt);
+    if (!half) {
+        return;
+    }
+    switch (pick.outcome) {
+    case PickOutcome::Picked:
+        return takeColour(*half, pick.colour);
+    case PickOutcome::Unavailable:
+        return m_port.showMessage(pickUnavailableMessage());
+    case PickOutcome::Cancelled:
+        return;
+    }
+}
+
+// The pair is taken as the sliders show it, which after Previous colour may differ from the
+// labels until the sliders next move.
+void frmMain::nudgeFocusedHalf() {
+    const Half moving = halfWithFocus(m_port.focusedControl());
+    const Nudge nudge =
+        nudgeTowardsPassing(colourOnSliders(moving), colourOnSliders(otherHalf(moving)));
+    switch (nudge.outcome) {
+    case NudgeOutcome::Moved:
+        return takeColour(moving, nudge.colour);
+    case NudgeOutcome::OutOfReach:
+        return m_port.showMessage(messageFor(nudge.level, moving));
+    case NudgeOutcome::PassesAAAlready:
+        return;
+    }
+}
+
+void frmMain::copyReport() {
+    m_port.setClipboardText(reportOf(m_model.backColour(), m_model.textColour()));
+}
+
 // Colours that come in move the sliders of the halves they set, and the sliders' handlers write
 // the labels, as for the user's own moves. In immediate mode they apply once, as one change, so
 // that Previous colour returns to the pair before them; they apply nothing when the display
@@ -242,6 +302,10 @@ void frmMain::takeColours(const ColourReading& reading, Half single) {
     if (componentTexts(m_model.working()) != componentTexts(m_model.applied())) {
         applyInImmediateMode();
     }
+}
+
+void frmMain::takeColour(Half half, ColourValue colour) {
+    takeColours({.kind = ReadingKind::EitherHalf, .colour = colour}, half);
 }
 
 void frmMain::moveHalvesTo(const ColourReading& reading, Half single) {
@@ -267,6 +331,16 @@ void frmMain::moveHalfTo(Half half, ColourValue colour) {
     for (std::size_t index = 0; index < sliders.size(); ++index) {
         moveSliderTo(sliders.at(index), values.at(index));
     }
+}
+
+ColourValue frmMain::colourOnSliders(Half half) const {
+    ColourValue colour = 0;
+    unsigned shift = 0;
+    for (const Slider slider : slidersOf(half)) {
+        colour |= static_cast<ColourValue>(m_port.sliderValue(slider)) << shift;
+        shift += 8;
+    }
+    return colour;
 }
 
 // A slider already at the value raises no change, yet after Previous colour its label may

@@ -12,6 +12,7 @@
 #include "window/colour_halves.h"
 #include "window/window_port.h"
 
+#include <optional>
 #include <span>
 
 namespace sorvane {
@@ -33,6 +34,10 @@ public:
     void windowLostFocus() override;
     void coloursPasted(const ColourReading& reading) override;
     void coloursDropped(const ColourReading& reading, Control target) override;
+    void pickRequested() override;
+    void colourPicked(const ScreenPick& pick) override;
+    void nudgeRequested() override;
+    void reportRequested() override;
 
     [[nodiscard]] const ColourModel& model() const noexcept { return m_model; }
 
@@ -53,12 +58,18 @@ private:
     void mnuExit_Click();
     void Form_Paste(const ColourReading& reading);
     void Form_DragDrop(const ColourReading& reading, Control target);
+    void pickFromScreen();
+    void takePickedColour(const ScreenPick& pick);
+    void nudgeFocusedHalf();
+    void copyReport();
 
     void applyInImmediateMode();
     void moveSlidersOntoLabels();
     void takeColours(const ColourReading& reading, Half single);
     void moveHalvesTo(const ColourReading& reading, Half single);
+    void takeColour(Half half, ColourValue colour);
     void moveHalfTo(Half half, ColourValue colour);
+    [[nodiscard]] ColourValue colourOnSliders(Half half) const;
     void moveSliderTo(Slider slider, int value);
 
     void showWorkingTexts();
@@ -70,6 +81,8 @@ private:
     ColourModel m_model;
     /// While colours come in, the moves of the sliders apply nothing by themselves.
     bool m_applyHeld = false;
+    /// Where the colour of the pick under way goes: the half that had the focus as it started.
+    std::optional<Half> m_pickHalf;
 };
 
 } // namespace sorvane

@@ -3,9 +3,10 @@
 
 #pragma once
 
-// What the window's handlers need of the desktop: its controls, the clipboard, the message box
-// and the end of the program. The window's behaviour is written against this interface alone;
-// the Qt binding implements it for the real desktop and the tests implement it in memory.
+// What the window's handlers need of the desktop: its controls, the clipboard, a colour picked
+// from the screen, the message box and the end of the program. The window's behaviour is
+// written against this interface alone; the Qt binding implements it for the real desktop and
+// the tests implement it in memory.
 
 #include "model/colour_reading.h"
 #include "model/colour_rules.h"
@@ -19,6 +20,18 @@ namespace sorvane {
 
 enum class CheckState { Unchecked, Checked };
 enum class Availability { Disabled, Enabled };
+
+enum class PickOutcome { Picked, Cancelled, Unavailable };
+
+/// How a pick from the screen ended: the colour under the pointer, the user's cancel, or no
+/// way to pick on this desktop.
+struct ScreenPick {
+    PickOutcome outcome;
+    /// The picked colour; only when the outcome is Picked.
+    ColourValue colour = 0;
+
+    friend bool operator==(const ScreenPick&, const ScreenPick&) = default;
+};
 
 /// Receives every notification of the window and its controls; the window implements it.
 class WindowEvents {
@@ -45,6 +58,14 @@ public:
     /// The user dropped colours on a control that takes them; a drop of text that reads as no
     /// colour is refused at the cursor and never arrives.
     virtual void coloursDropped(const ColourReading& reading, Control target) = 0;
+    /// The user asked to pick a colour from the screen (Ctrl+Shift+P).
+    virtual void pickRequested() = 0;
+    /// A pick started by startScreenPick ended.
+    virtual void colourPicked(const ScreenPick& pick) = 0;
+    /// The user asked to move a colour to the nearest one that passes (Ctrl+Shift+A).
+    virtual void nudgeRequested() = 0;
+    /// The user asked to copy a report of the applied pair (Ctrl+Shift+C).
+    virtual void reportRequested() = 0;
 };
 
 class WindowPort {
@@ -94,6 +115,11 @@ public:
 
     /// The text becomes the clipboard's plain-text content; a failure is not reported.
     virtual void setClipboardText(std::string_view text) = 0;
+
+    /// Starts picking a colour from the screen and returns at once; colourPicked tells how it
+    /// ended, later and exactly once. Starting again while a pick is under way gives the earlier
+    /// one up: its end is never told.
+    virtual void startScreenPick() = 0;
 
     /// Modal, one OK button, no icon, the toolkit's default title; returns once closed.
     virtual void showMessage(std::string_view text) = 0;

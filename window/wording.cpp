@@ -3,13 +3,24 @@
 
 #include "window/wording.h"
 
+#include "model/colour_texts.h"
 #include "model/contrast.h"
+#include "model/lightness_contrast.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace sorvane {
 namespace {
+
+// A number with a fixed count of decimals, as "12.63".
+std::string fixed(double value, int decimals) {
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, decimals);
+    return {digits.data(), written.ptr};
+}
 
 std::string_view word(Verdict verdict) noexcept {
     return verdict == Verdict::Passes ? "合格" : "不合格";
@@ -45,6 +56,17 @@ constexpr std::string_view workingForms =
 constexpr std::string_view colourInHint =
     "色は Ctrl+V で貼り付けるか、ドロップできます（パネルには背景の色、見本の文字には文字の色）";
 
+constexpr std::string_view keysHint = "Ctrl+Shift+P 画面から色を取る・Ctrl+Shift+A 合格する近い色に"
+                                      "する・Ctrl+Shift+C 結果をコピー";
+
+std::string_view nameOf(Half half) noexcept {
+    return half == Half::Background ? "背景の色" : "文字の色";
+}
+
+std::string_view levelText(ContrastLevel level) noexcept {
+    return level == ContrastLevel::AA ? "AA（4.5:1）" : "AAA（7:1）";
+}
+
 } // namespace
 
 std::string_view messageFor(ApplyOutcome outcome) noexcept {
@@ -66,11 +88,8 @@ std::string messageFor(ReadingRefusal reason) {
 std::string describeContrast(ColourValue background, ColourValue text) {
     const double ratio = contrastRatio(background, text);
     const ContrastVerdicts verdicts = judgeContrast(ratio);
-    std::array<char, 8> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), ratio,
-                                       std::chars_format::fixed, 2);
     std::string line{"コントラスト比 "};
-    line.append(digits.data(), written.ptr)
+    line.append(fixed(ratio, 2))
         .append(":1 通常の文字 AA ")
         .append(word(verdicts.normalAA))
         .append("・AAA ")
@@ -82,8 +101,54 @@ std::string describeContrast(ColourValue background, ColourValue text) {
     return line;
 }
 
+std::string describeLightnessContrast(ColourValue background, ColourValue text) {
+    // Rounded first, so that a contrast just below zero does not show as "-0.0".
+    const double tenths = std::round(lightnessContrast(text, background) * 10.0) / 10.0;
+    return std::string{"APCA Lc "}.append(fixed(tenths == 0.0 ? 0.0 : tenths, 1));
+}
+
 std::string describePreview(ColourValue background, ColourValue text) {
-    return describeContrast(background, text).append("\n").append(colourInHint);
+    return describeContrast(background, text)
+        .append("\n")
+        .append(describeLightnessContrast(background, text))
+        .append("\n")
+        .append(colourInHint)
+        .append("\n")
+        .append(keysHint);
+}
+
+std::string reportOf(ColourValue background, ColourValue text) {
+    const ColourTexts codes = textsOf({.background = background, .text = text});
+    const double ratio = contrastRatio(background, text);
+    const ContrastVerdicts verdicts = judgeContrast(ratio);
+    std::string report;
+    const auto line = [&report](std::string_view head, std::string_view value) {
+        report.append(head).append(" ").append(value).append("\n");
+    };
+    line("背景", codes.BackCode);
+    line("文字", codes.TextCode);
+    line("コントラスト比", fixed(ratio, 2).append(":1"));
+    line("通常の文字 AA", word(verdicts.normalAA));
+    line("通常の文字 AAA", word(verdicts.normalAAA));
+    line("大きな文字 AA", word(verdicts.largeAA));
+    line("大きな文字 AAA", word(verdicts.largeAAA));
+    report.append(describeLightnessContrast(background, text)).append("\n");
+    return report;
+}
+
+std::string_view pickUnavailableMessage() noexcept {
+    return "この画面では色を取れません（デスクトップのポータルが応答せず、X11 "
+           "の画面でもないため）。";
+}
+
+std::string messageFor(ContrastLevel outOfReach, Half moving) {
+    return std::string{"どの"}
+        .append(nameOf(moving))
+        .append("にしても、この")
+        .append(nameOf(otherHalf(moving)))
+        .append("とのコントラスト比は ")
+        .append(levelText(outOfReach))
+        .append(" に届きません。");
 }
 
 std::string describeLabel(std::string_view what, std::string_view tells) {

@@ -11,6 +11,8 @@
 #include "model/colour_model.h"
 #include "model/colour_reading.h"
 #include "model/colour_rules.h"
+#include "model/passing_colour.h"
+#include "window/colour_halves.h"
 
 #include <string>
 #include <string_view>
@@ -27,9 +29,22 @@ namespace sorvane {
 /// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".
 [[nodiscard]] std::string describeContrast(ColourValue background, ColourValue text);
 
-/// What the preview says of itself: the contrast of its pair, then that colours can be pasted
-/// or dropped on it.
+/// The APCA lightness contrast of a text colour on a background, such as "APCA Lc -104.3"; the
+/// sign tells which of the two is the lighter.
+[[nodiscard]] std::string describeLightnessContrast(ColourValue background, ColourValue text);
+
+/// What the preview says of itself: the contrast of its pair by WCAG 2 and by APCA, that
+/// colours can be dropped on it, and the keys that bring colours in and take a report out.
 [[nodiscard]] std::string describePreview(ColourValue background, ColourValue text);
+
+/// The applied pair and its verdicts for a report, one plain line each, such as "背景 #FAFAFA".
+[[nodiscard]] std::string reportOf(ColourValue background, ColourValue text);
+
+/// Why a pick from the screen cannot start on this desktop.
+[[nodiscard]] std::string_view pickUnavailableMessage() noexcept;
+
+/// Why no colour of the moving half brings its pair to the level.
+[[nodiscard]] std::string messageFor(ContrastLevel outOfReach, Half moving);
 
 /// A label's description for a screen reader: what the label is, then what it tells now, such
 /// as "プレビュー。コントラスト比 21.00:1 …". Either may be empty.

@@ -58,6 +58,18 @@ public:
         pass(rowOf(target).name, "DragDrop",
              [&reading, target](WindowEvents& next) { next.coloursDropped(reading, target); });
     }
+    void pickRequested() override {
+        pass(mainWindow.name, "PickRequest", [](WindowEvents& next) { next.pickRequested(); });
+    }
+    void colourPicked(const ScreenPick& pick) override {
+        pass(mainWindow.name, "Picked", [&pick](WindowEvents& next) { next.colourPicked(pick); });
+    }
+    void nudgeRequested() override {
+        pass(mainWindow.name, "NudgeRequest", [](WindowEvents& next) { next.nudgeRequested(); });
+    }
+    void reportRequested() override {
+        pass(mainWindow.name, "ReportRequest", [](WindowEvents& next) { next.reportRequested(); });
+    }
 
     [[nodiscard]] const QStringList& seen() const noexcept { return m_seen; }
     void clear() noexcept { m_seen.clear(); }

@@ -7,6 +7,7 @@
 #include "window/colour_halves.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace sorvane::test {
@@ -110,6 +111,25 @@ void FakeWindowPort::userDrops(std::string_view text, Control target) {
     }
 }
 
+void FakeWindowPort::userAsksToPick() {
+    deliver([](WindowEvents& events) { events.pickRequested(); });
+}
+
+void FakeWindowPort::userAsksToNudge() {
+    deliver([](WindowEvents& events) { events.nudgeRequested(); });
+}
+
+void FakeWindowPort::userAsksForReport() {
+    deliver([](WindowEvents& events) { events.reportRequested(); });
+}
+
+void FakeWindowPort::pickEnds(const ScreenPick& pick) {
+    if (!std::exchange(m_pickUnderWay, false)) {
+        return;
+    }
+    deliver([&pick](WindowEvents& events) { events.colourPicked(pick); });
+}
+
 ColourValue FakeWindowPort::labelBackColour(Label label) const {
     return m_labels[label].backColour;
 }
@@ -206,6 +226,11 @@ void FakeWindowPort::bringToFront() {
 void FakeWindowPort::setClipboardText(std::string_view text) {
     record("clipboard", "", text);
     m_clipboard.emplace_back(text);
+}
+
+void FakeWindowPort::startScreenPick() {
+    record("pick", "", "");
+    m_pickUnderWay = true;
 }
 
 void FakeWindowPort::showMessage(std::string_view text) {

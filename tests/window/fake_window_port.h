@@ -38,6 +38,14 @@ public:
     /// A drop of the text on the control; refused, as the toolkit refuses it, where no colour
     /// would land.
     void userDrops(std::string_view text, Control target);
+    /// Ctrl+Shift+P, Ctrl+Shift+A and Ctrl+Shift+C.
+    void userAsksToPick();
+    void userAsksToNudge();
+    void userAsksForReport();
+    /// The pick under way ends, by the user's click or cancel or the desktop's refusal; nothing
+    /// happens where no pick is under way, as the toolkit tells only a pick it started.
+    void pickEnds(const ScreenPick& pick);
+    [[nodiscard]] bool pickUnderWay() const noexcept { return m_pickUnderWay; }
 
     // What a user sees.
     [[nodiscard]] ColourValue labelBackColour(Label label) const;
@@ -73,6 +81,7 @@ public:
     [[nodiscard]] std::optional<Control> focusedControl() const override { return m_focus; }
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
+    void startScreenPick() override;
     void showMessage(std::string_view text) override;
     void endProgram() override;
 
@@ -116,6 +125,7 @@ private:
     std::vector<std::string> m_log;
     int m_broughtToFront = 0;
     bool m_ended = false;
+    bool m_pickUnderWay = false;
 };
 
 } // namespace sorvane::test

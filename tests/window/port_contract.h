@@ -40,6 +40,10 @@ public:
     void coloursDropped(const ColourReading& /*reading*/, Control target) override {
         note(rowOf(target).name, "DragDrop", "");
     }
+    void pickRequested() override { note(mainWindow.name, "PickRequest", ""); }
+    void colourPicked(const ScreenPick& /*pick*/) override { note(mainWindow.name, "Picked", ""); }
+    void nudgeRequested() override { note(mainWindow.name, "NudgeRequest", ""); }
+    void reportRequested() override { note(mainWindow.name, "ReportRequest", ""); }
 
     void note(std::string_view what) { m_seen.emplace_back(what); }
     [[nodiscard]] const std::vector<std::string>& seen() const noexcept { return m_seen; }
