@@ -148,7 +148,7 @@ std::string messageFor(ContrastLevel outOfReach, Half moving) {
         .append(nameOf(otherHalf(moving)))
         .append("とのコントラスト比は ")
         .append(levelText(outOfReach))
-        .append(" に届きません。");
+        .append("に届きません。");
 }
 
 std::string describeLabel(std::string_view what, std::string_view tells) {

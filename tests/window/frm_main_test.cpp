@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "model/contrast.h"
+#include "model/passing_colour.h"
 #include "tests/row_name.h"
 #include "tests/window/fake_window_port.h"
 #include "window/frm_main.h"
@@ -353,6 +355,12 @@ void dropOn(FakeWindowPort& port, Control target) {
     port.userDrops("#123456", target);
 }
 
+void pickWithFocusOn(FakeWindowPort& port, std::optional<Control> focus) {
+    port.userFocuses(focus);
+    port.userAsksToPick();
+    port.pickEnds({.outcome = PickOutcome::Picked, .colour = 0x563412});
+}
+
 class SingleColour : public FrmMainTest, public ::testing::WithParamInterface<Arrival> {};
 
 TEST_P(SingleColour, SetsOneHalfAndWaitsForApply) {
@@ -411,7 +419,15 @@ INSTANTIATE_TEST_SUITE_P(
         Arrival{"drop_on_value_label", [](FakeWindowPort& p) { dropOn(p, Label::lblRed); },
                 std::nullopt},
         Arrival{"drop_on_copy_button", [](FakeWindowPort& p) { dropOn(p, Button::btnCPText); },
-                std::nullopt}),
+                std::nullopt},
+        Arrival{"pick_focus_on_green",
+                [](FakeWindowPort& p) { pickWithFocusOn(p, Slider::hscGreen); }, Half::Background},
+        Arrival{"pick_no_focus", [](FakeWindowPort& p) { pickWithFocusOn(p, std::nullopt); },
+                Half::Background},
+        Arrival{"pick_focus_on_text_blue",
+                [](FakeWindowPort& p) { pickWithFocusOn(p, Slider::hscTBlue); }, Half::Text},
+        Arrival{"pick_focus_on_copy_text",
+                [](FakeWindowPort& p) { pickWithFocusOn(p, Button::btnCPText); }, Half::Text}),
     RowName{});
 
 TEST_F(FrmMainTest, PastedPairSetsBothHalvesWhereverTheFocusIs) {
@@ -484,6 +500,149 @@ TEST_F(FrmMainTest, RefusedDropChangesNothing) {
     form.coloursDropped({.kind = ReadingKind::Refused, .reason = ReadingRefusal::Translucent},
                         Label::lblBack);
     EXPECT_TRUE(port.log().empty());
+}
+
+// The desktop may take the focus while the user picks, and the user may move it.
+TEST_F(FrmMainTest, PickedColourGoesToTheHalfFocusedAsThePickStarted) {
+    port.userFocuses(Slider::hscTRed);
+    port.userAsksToPick();
+    port.userFocuses(Slider::hscRed);
+    port.pickEnds({.outcome = PickOutcome::Picked, .colour = 0x563412});
+    EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 18, 52, 86}));
+}
+
+TEST_F(FrmMainTest, PickThatBringsNoColourOnlySaysWhyWhenThereIsNoWayToPick) {
+    port.userAsksToPick();
+    port.clearLog();
+    port.pickEnds({.outcome = PickOutcome::Cancelled});
+    EXPECT_TRUE(port.log().empty());
+
+    port.userAsksToPick();
+    port.clearLog();
+    port.pickEnds({.outcome = PickOutcome::Unavailable});
+    EXPECT_EQ(port.log(), (Texts{"message " + std::string{pickUnavailableMessage()}}));
+
+    // An end without a start of its own, such as a second one, is ignored.
+    port.clearLog();
+    form.colourPicked({.outcome = PickOutcome::Picked, .colour = 0x563412});
+    EXPECT_TRUE(port.log().empty());
+}
+
+ColourValue colourOf(const std::vector<int>& values, std::size_t red) {
+    return static_cast<ColourValue>(values.at(red)) |
+           static_cast<ColourValue>(values.at(red + 1)) << 8U |
+           static_cast<ColourValue>(values.at(red + 2)) << 16U;
+}
+
+// #999999 text on white reaches 2.85:1, short of AA; either half can reach AAA.
+struct NudgeCase {
+    const char* name;
+    Control focus;
+    Half moving;
+};
+
+class Nudging : public FrmMainTest, public ::testing::WithParamInterface<NudgeCase> {};
+
+TEST_P(Nudging, MovesTheFocusedHalfToAPassingColourAndWaitsForApply) {
+    for (const Slider slider : sliders) {
+        port.userMovesSlider(slider, indexOf(slider) < 3 ? 0xFF : 0x99);
+    }
+    port.userFocuses(GetParam().focus);
+    const std::size_t moving = GetParam().moving == Half::Text ? 3 : 0;
+    const std::size_t fixed = 3 - moving;
+    const Values before = sliderValues();
+
+    port.userAsksToNudge();
+    const Values afterAA = sliderValues();
+    const double ratioAA = contrastRatio(colourOf(afterAA, 0), colourOf(afterAA, 3));
+    EXPECT_GE(ratioAA, 4.5);
+    EXPECT_LT(ratioAA, 7.0);
+    EXPECT_EQ(colourOf(afterAA, fixed), colourOf(before, fixed));
+    EXPECT_EQ(colourOf(afterAA, moving),
+              nudgeTowardsPassing(colourOf(before, moving), colourOf(before, fixed)).colour);
+    for (std::size_t index = 0; index < sliders.size(); ++index) {
+        EXPECT_EQ(port.labelText(valueLabels.at(index)), std::to_string(afterAA.at(index)));
+    }
+    EXPECT_EQ(form.model().applied(), initialTexts());
+
+    // Once the pair passes AA, the next press goes on to AAA where it can.
+    port.userAsksToNudge();
+    const Values afterAAA = sliderValues();
+    EXPECT_GE(contrastRatio(colourOf(afterAAA, 0), colourOf(afterAAA, 3)), 7.0);
+    EXPECT_EQ(colourOf(afterAAA, fixed), colourOf(before, fixed));
+
+    port.clearLog();
+    port.userAsksToNudge();
+    EXPECT_TRUE(port.log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, Nudging,
+                         ::testing::Values(NudgeCase{"background", Button::btnRedraw,
+                                                     Half::Background},
+                                           NudgeCase{"text", Slider::hscTGreen, Half::Text}),
+                         RowName{});
+
+// Black text on #777777 passes AA, and no text colour reaches AAA on it.
+TEST_F(FrmMainTest, NudgeBeyondReachOnlySaysSo) {
+    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
+        port.userMovesSlider(slider, 0x77);
+    }
+    for (const Slider slider : {Slider::hscTRed, Slider::hscTGreen, Slider::hscTBlue}) {
+        port.userMovesSlider(slider, 0);
+    }
+    port.userFocuses(Slider::hscTRed);
+    port.clearLog();
+    port.userAsksToNudge();
+    EXPECT_EQ(port.log(), (Texts{"message " + messageFor(ContrastLevel::AAA, Half::Text)}));
+}
+
+// After Previous colour the labels show the earlier pair and the sliders stay behind; the
+// nudge reads the sliders, whose black and white pass already.
+TEST_F(FrmMainTest, NudgeTakesThePairTheSlidersShow) {
+    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
+        port.userMovesSlider(slider, 0x77);
+    }
+    port.userClicks(Button::btnRedraw);
+    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
+        port.userMovesSlider(slider, 0);
+    }
+    port.userClicks(Button::btnRedraw);
+    port.userClicks(Button::btnUndo);
+    port.clearLog();
+    port.userAsksToNudge();
+    EXPECT_TRUE(port.log().empty());
+}
+
+TEST_F(FrmMainTest, NudgeInImmediateModeAppliesOnceAndPreviousColourTakesItBack) {
+    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
+        port.userMovesSlider(slider, 0x77);
+    }
+    port.userClicks(Button::btnRedraw);
+    const ColourTexts before = form.model().applied();
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userFocuses(Slider::hscTBlue);
+    port.userAsksToNudge();
+    const ColourValue nudged = nudgeTowardsPassing(0xFFFFFF, 0x777777).colour;
+    EXPECT_EQ(port.labelTextColour(Label::lblString), nudged);
+    EXPECT_EQ(form.model().previous(), before);
+
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFFFFFFU);
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
+}
+
+TEST_F(FrmMainTest, ReportIsOfThePairOnThePreviewNotOfPendingMoves) {
+    applyBackground(0xE6, 0xF0);
+    port.userMovesSlider(Slider::hscBlue, 0xFA);
+    port.userAsksForReport();
+    port.userClicks(Button::btnRedraw);
+    port.userAsksForReport();
+    port.userClicks(Button::btnUndo);
+    port.userAsksForReport();
+    EXPECT_EQ(port.clipboardHistory(),
+              (Texts{reportOf(0x00F0E6, 0xFFFFFF), reportOf(0xFAF0E6, 0xFFFFFF),
+                     reportOf(0x00F0E6, 0xFFFFFF)}));
 }
 
 } // namespace

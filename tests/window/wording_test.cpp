@@ -4,8 +4,11 @@
 #include "window/wording.h"
 
 #include <gtest/gtest.h>
+#include <ranges>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sorvane::test {
 namespace {
@@ -42,11 +45,55 @@ TEST(Wording, RefusedPasteSaysWhyThenWhatWorks) {
     EXPECT_EQ(reasons.size(), 8U);
 }
 
-TEST(Wording, PreviewTellsItsContrastThenThatColoursComeIn) {
-    const std::string description = describePreview(0x000000, 0xFFFFFF);
-    EXPECT_EQ(description.substr(0, description.find('\n')), describeContrast(0x000000, 0xFFFFFF));
-    EXPECT_NE(description.find("Ctrl+V"), std::string::npos);
-    EXPECT_NE(description.find("ドロップ"), std::string::npos);
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(text, '\n')) {
+        lines.emplace_back(line.begin(), line.end());
+    }
+    return lines;
+}
+
+TEST(Wording, PreviewTellsBothContrastsThenHowColoursComeInAndOut) {
+    const std::vector<std::string> lines = linesOf(describePreview(0x000000, 0xFFFFFF));
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines.at(0), describeContrast(0x000000, 0xFFFFFF));
+    EXPECT_EQ(lines.at(1), "APCA Lc -107.9");
+    EXPECT_NE(lines.at(2).find("Ctrl+V"), std::string::npos);
+    EXPECT_NE(lines.at(2).find("ドロップ"), std::string::npos);
+    for (const std::string_view keys : {"Ctrl+Shift+P", "Ctrl+Shift+A", "Ctrl+Shift+C"}) {
+        EXPECT_NE(lines.at(3).find(keys), std::string::npos) << keys;
+    }
+}
+
+// Dark text on a light background counts up, light text on a dark one down.
+TEST(Wording, LightnessContrastIsApcaWithItsSignAndOneDecimal) {
+    EXPECT_EQ(describeLightnessContrast(0xFFFFFF, 0x888888), "APCA Lc 63.1");
+    EXPECT_EQ(describeLightnessContrast(0x888888, 0xFFFFFF), "APCA Lc -68.5");
+    EXPECT_EQ(describeLightnessContrast(0x123456, 0x123456), "APCA Lc 0.0");
+}
+
+TEST(Wording, ReportGivesThePairThenEachVerdictOnALineOfItsOwn) {
+    // Linen, whose channels differ, so that a swapped byte order shows in the code.
+    EXPECT_EQ(reportOf(0xE6F0FA, 0x333333), "背景 #FAF0E6\n"
+                                            "文字 #333333\n"
+                                            "コントラスト比 11.23:1\n"
+                                            "通常の文字 AA 合格\n"
+                                            "通常の文字 AAA 合格\n"
+                                            "大きな文字 AA 合格\n"
+                                            "大きな文字 AAA 合格\n"
+                                            "APCA Lc 90.6\n");
+    const std::vector<std::string> lines = linesOf(reportOf(0xFFFFFF, 0x777777));
+    EXPECT_EQ(std::vector(lines.begin() + 2, lines.end()),
+              (std::vector<std::string>{"コントラスト比 4.48:1", "通常の文字 AA 不合格",
+                                        "通常の文字 AAA 不合格", "大きな文字 AA 合格",
+                                        "大きな文字 AAA 不合格", "APCA Lc 71.1", ""}));
+}
+
+TEST(Wording, OutOfReachNamesTheMovingHalfTheOtherHalfAndTheLevel) {
+    EXPECT_EQ(messageFor(ContrastLevel::AAA, Half::Text),
+              "どの文字の色にしても、この背景の色とのコントラスト比は AAA（7:1）に届きません。");
+    EXPECT_EQ(messageFor(ContrastLevel::AA, Half::Background),
+              "どの背景の色にしても、この文字の色とのコントラスト比は AA（4.5:1）に届きません。");
 }
 
 TEST(Wording, LabelDescriptionSaysWhatTheLabelIsThenWhatItTells) {
