@@ -10,6 +10,7 @@
 #include "toolkit/colour_offer.h"
 #include "toolkit/label_font.h"
 #include "window/control_table.h"
+#include "window/wording.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,28 +148,43 @@ private slots:
         QCOMPARE(given, ColourValue{first});
     }
 
-    void pasteKeysWorkFromEveryControl_data() {
+    void windowKeysWorkFromEveryControl_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifier");
+        QTest::addColumn<QString>("event");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* event;
+        } keys[] = {
+            {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "Paste"},
+            {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, "Paste"},
+            {"Ctrl+Shift+P", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "PickRequest"},
+            {"Ctrl+Shift+A", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "NudgeRequest"},
+            {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "ReportRequest"},
+        };
         for (const Control& control : tabOrder()) {
             const ControlSpec& row = rowOf(control);
             if (row.availability == Availability::Disabled) {
                 continue;
             }
             const QString name = toQString(row.name);
-            QTest::addRow("Ctrl+V on %s", qPrintable(name))
-                << name << int{Qt::Key_V} << int{Qt::ControlModifier};
-            QTest::addRow("Shift+Insert on %s", qPrintable(name))
-                << name << int{Qt::Key_Insert} << int{Qt::ShiftModifier};
+            for (const auto& key : keys) {
+                QTest::addRow("%s on %s", key.name, qPrintable(name))
+                    << name << int{key.key} << static_cast<int>(key.modifiers.toInt())
+                    << QStringLiteral("frmMain ") + QLatin1String(key.event);
+            }
         }
     }
 
-    // The keys paste wherever the focus is, and the port tells the window where that is.
-    void pasteKeysWorkFromEveryControl() {
+    // The keys work wherever the focus is, and the port tells the window where that is.
+    void windowKeysWorkFromEveryControl() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, modifier);
+        QFETCH(QString, event);
         WindowFixture window;
         QVERIFY(window.showActive());
         auto& target = window.named<QWidget>(focus.toStdString());
@@ -181,7 +197,17 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
         QTest::keyClick(&target, static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifier));
-        QCOMPARE(window.events.seen(), QStringList{"frmMain Paste"});
+        QCOMPARE(window.events.seen(), QStringList{event});
+    }
+
+    // The report is of the pair on the preview, here the one the window started with.
+    void reportKeyCopiesTheReport() {
+        BehavingWindow window;
+        QVERIFY(window.showActive());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&window.widget(Slider::hscRed), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), toQString(reportOf(0x000000, 0xFFFFFF)));
     }
 
     // A single colour goes to the half with the focus, here the text half, and a colour offer
