@@ -24,7 +24,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -133,6 +135,16 @@ public:
         case Gives::Nothing:
             return;
         }
+        coloursCameIn();
+    }
+
+    // A nudged colour comes in as a pasted one does.
+    void nudged(std::size_t red, const Rgb& colour) {
+        setHalf(red, colour);
+        coloursCameIn();
+    }
+
+    void coloursCameIn() {
         if (immediateMode && working.components != applied.components) {
             apply();
         }
@@ -171,6 +183,42 @@ public:
     QString clipboard;
 };
 
+// Readability as the web's accessibility guidelines measure it, and the OKLab distance the
+// nudge goes by, written out here to judge the program's nudges.
+double linearLight(int channel) {
+    const double encoded = channel / 255.0;
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const Rgb& colour) {
+    return 0.2126 * linearLight(colour[0]) + 0.7152 * linearLight(colour[1]) +
+           0.0722 * linearLight(colour[2]);
+}
+
+double contrast(const Rgb& first, const Rgb& second) {
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::array<double, 3> oklab(const Rgb& colour) {
+    const double r = linearLight(colour[0]);
+    const double g = linearLight(colour[1]);
+    const double b = linearLight(colour[2]);
+    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+double distance(const Rgb& first, const Rgb& second) {
+    const auto a = oklab(first);
+    const auto b = oklab(second);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
 enum class Action {
     ArrowClick,
     SliderKey,
@@ -182,6 +230,7 @@ enum class Action {
     Enter,
     Tab,
     Paste,
+    Nudge,
     count
 };
 
@@ -206,6 +255,9 @@ private:
     void pressEnter();
     void pressTab();
     void paste(const ClipboardText& text, bool shiftInsert);
+    void nudge();
+    void pressClosingMessage(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                             bool& messageShown);
 
     std::unique_ptr<QtWindow> m_port;
     std::unique_ptr<frmMain> m_form;
@@ -368,6 +420,20 @@ void RandomUseTest::paste(const ClipboardText& text, bool shiftInsert) {
     const bool onTextHalf = focusOnTextHalf(focus->objectName());
 
     bool messageShown = false;
+    if (shiftInsert) {
+        pressClosingMessage(focus, Qt::Key_Insert, Qt::ShiftModifier, messageShown);
+    } else {
+        pressClosingMessage(focus, Qt::Key_V, Qt::ControlModifier, messageShown);
+    }
+    QCOMPARE(messageShown, text.gives == Gives::Nothing);
+    m_reference.pasted(text, onTextHalf);
+}
+
+// Presses the key on the focused control and closes a message box it opens as a user would,
+// telling whether one opened.
+void RandomUseTest::pressClosingMessage(QWidget* focus, Qt::Key key,
+                                        Qt::KeyboardModifiers modifiers, bool& messageShown) {
+    messageShown = false;
     QTimer closer;
     closer.setSingleShot(true);
     QObject::connect(&closer, &QTimer::timeout, [&messageShown] {
@@ -377,13 +443,8 @@ void RandomUseTest::paste(const ClipboardText& text, bool shiftInsert) {
         }
     });
     closer.start(0);
-    if (shiftInsert) {
-        QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
-    } else {
-        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
-    }
+    QTest::keyClick(focus, key, modifiers);
     closer.stop();
-    QCOMPARE(messageShown, text.gives == Gives::Nothing);
     // Once the message is closed the desktop makes the window active again, which the
     // offscreen platform leaves to the program; the focus is where it was.
     if (messageShown) {
@@ -391,7 +452,55 @@ void RandomUseTest::paste(const ClipboardText& text, bool shiftInsert) {
         QVERIFY(QTest::qWaitForWindowActive(&m_port->widget()));
         QCOMPARE(QApplication::focusWidget(), focus);
     }
-    m_reference.pasted(text, onTextHalf);
+}
+
+// Ctrl+Shift+A moves the focused half to the nearest colour that reaches AA, or AAA once AA
+// passes, and says so where no colour can. Whatever it moves to must pass, and no colour one
+// step away on any slider may pass nearer to where the half was.
+void RandomUseTest::nudge() {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    const std::size_t moving = focusOnTextHalf(focus->objectName()) ? 3 : 0;
+    const std::size_t fixed = 3 - moving;
+    const auto halfOf = [](const std::array<int, 6>& sliders, std::size_t red) {
+        return Rgb{sliders[red], sliders[red + 1], sliders[red + 2]};
+    };
+    const Rgb from = halfOf(m_reference.sliders, moving);
+    const Rgb against = halfOf(m_reference.sliders, fixed);
+    const double ratio = contrast(from, against);
+    const double level = ratio < 4.5 ? 4.5 : 7.0;
+    const bool passesAAA = ratio >= 7.0;
+    const bool reachable =
+        contrast({0, 0, 0}, against) >= level || contrast({255, 255, 255}, against) >= level;
+
+    bool messageShown = false;
+    pressClosingMessage(focus, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, messageShown);
+    QCOMPARE(messageShown, !passesAAA && !reachable);
+    if (passesAAA || !reachable) {
+        return;
+    }
+    std::array<int, 6> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i] = control<QScrollBar>(sliderNames[i]).value();
+    }
+    const Rgb to = halfOf(shown, moving);
+    QCOMPARE(halfOf(shown, fixed), against);
+    QVERIFY2(contrast(to, against) >= level, "the nudged pair does not pass");
+    const double nudge = distance(to, from);
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dg = -1; dg <= 1; ++dg) {
+            for (int db = -1; db <= 1; ++db) {
+                const Rgb near{to[0] + dr, to[1] + dg, to[2] + db};
+                if (std::ranges::any_of(near, [](int c) { return c < 0 || c > 255; }) ||
+                    contrast(near, against) < level) {
+                    continue;
+                }
+                QVERIFY2(distance(near, from) >= nudge - 1e-9,
+                         "a passing colour one step away is nearer");
+            }
+        }
+    }
+    m_reference.nudged(moving, to);
 }
 
 void RandomUseTest::act(std::mt19937_64& random, QString& description) {
@@ -474,6 +583,11 @@ void RandomUseTest::act(std::mt19937_64& random, QString& description) {
         paste(text, shiftInsert);
         break;
     }
+    case Action::Nudge:
+        description =
+            QStringLiteral("Ctrl+Shift+A on %1").arg(QApplication::focusWidget()->objectName());
+        nudge();
+        break;
     case Action::count:
         break;
     }
