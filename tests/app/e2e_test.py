@@ -7,10 +7,12 @@ real mouse and keyboard input (xdotool) and the real X clipboard (xclip).
 
     e2e_test.py PATH/TO/sorvane
 
-The clipboard and the exit status are what the test observes; colours also come in through the
-clipboard (Ctrl+V) and the command line, which answers some requests with no window at all. On a failure it prints what it
-expected and what it saw, keeps a screenshot of the window and the program's output in a
-temporary folder and prints that folder's path.
+The clipboard and the exit status are what the test observes: the codes the copy buttons copy
+and the report Ctrl+Shift+C copies. Colours also come in through the clipboard (Ctrl+V), the
+command line, which answers some requests with no window at all, and Ctrl+Shift+A, which moves a
+colour until its pair passes. On a failure it prints what it expected and what it saw, keeps a
+screenshot of the window and the program's output in a temporary folder and prints that
+folder's path.
 """
 
 import functools
@@ -19,7 +21,7 @@ import re
 import subprocess
 import sys
 
-from desktop import (REACTION_SECONDS, Failure, NewWindows, Program, expect_equal, main,
+from desktop import (REACTION_SECONDS, Failure, NewWindows, Program, expect_equal, main, poll,
                      program_environment, run_cases)
 
 
@@ -86,6 +88,65 @@ def single_colour_goes_to_the_focused_half(program):
     program.copy_with("btnCPBack", "#FAFAFA", " (one colour pasted on a text slider)")
 
 
+def report(program, when):
+    """Copies the report with Ctrl+Shift+C and gives each line's value by its heading."""
+    def copied_report():
+        seen = program.clipboard.read()
+        return seen if seen and seen.startswith("背景 ") else None
+
+    program.clipboard.clear()
+    program.keys("ctrl+shift+c")
+    text = poll(REACTION_SECONDS, copied_report)
+    if text is None:
+        raise Failure(f"Ctrl+Shift+C{when}: no report on the clipboard, saw "
+                      f"{program.clipboard.read()!r}")
+    return dict(line.rsplit(" ", 1) for line in text.splitlines())
+
+
+def contrast_ratio(first, second):
+    """The contrast of two "#RRGGBB" codes as the web's accessibility guidelines measure it."""
+    def luminance(code):
+        channels = [int(code[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def expect_report(program, when, background, verdicts, text=None):
+    """The report names the pair on the preview, its ratio worked out here, and the verdicts for
+    normal text (AA, AAA); returns the text colour's code."""
+    lines = report(program, when)
+    expect_equal(f"background in the report{when}", background, lines["背景"])
+    if text is not None:
+        expect_equal(f"text colour in the report{when}", text, lines["文字"])
+    ratio = contrast_ratio(lines["背景"], lines["文字"])
+    expect_equal(f"contrast in the report{when}", f"{ratio:.2f}:1", lines["コントラスト比"])
+    expect_equal(f"verdicts in the report{when}", verdicts,
+                 (lines["通常の文字 AA"], lines["通常の文字 AAA"]))
+    if not re.fullmatch(r"-?\d+\.\d", lines["APCA Lc"]):
+        raise Failure(f"APCA in the report{when}: expected a number, saw {lines['APCA Lc']!r}")
+    return lines["文字"]
+
+
+def nudge_brings_the_text_to_aa_then_aaa(program):
+    expect_report(program, " (at start)", "#FAFAFA", ("不合格", "不合格"), "#999999")
+    # From the apply button, where the focus starts, on to a slider of the text half.
+    program.tab("btnRedraw", "hscTGreen")
+    program.keys("ctrl+shift+a")
+    # Nudged colours wait for Apply like pasted ones.
+    expect_report(program, " (nudged, not applied yet)", "#FAFAFA", ("不合格", "不合格"),
+                  "#999999")
+    program.keys("Return")
+    at_aa = expect_report(program, " (nudged once, applied)", "#FAFAFA", ("合格", "不合格"))
+    if at_aa == "#999999":
+        raise Failure("Ctrl+Shift+A left the text colour at #999999")
+    program.keys("ctrl+shift+a", "Return")
+    expect_report(program, " (nudged twice, applied)", "#FAFAFA", ("合格", "合格"))
+    program.click("btnUndo")
+    expect_report(program, " (previous colour)", "#FAFAFA", ("合格", "不合格"), at_aa)
+
+
 def starting_pair_is_applied(program):
     program.copy_with("btnCPBack", "#FAFAFA", " (started with --background)")
     program.copy_with("btnCPText", "#333333", " (started with --text)")
@@ -126,6 +187,8 @@ RUNS = (
 ARGUMENT_RUNS = (
     ("starting-pair", ("--background", "#fafafa", "--text", "rgb(51, 51, 51)"),
      [starting_pair_is_applied, end_button_ends_the_program]),
+    ("nudge-and-report", ("--background", "#fafafa", "--text", "#999999"),
+     [nudge_brings_the_text_to_aa_then_aaa, end_button_ends_the_program]),
 )
 
 # Command lines answered on the terminal: the arguments, then the exit status, a pattern for
