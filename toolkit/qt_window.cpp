@@ -138,7 +138,7 @@ void QtWindow::connectColourTransfers() {
     }
 }
 
-void QtWindow::connectShortcut(QKeySequence keys, void (WindowEvents::*notification)()) {
+void QtWindow::connectShortcut(const QKeySequence& keys, void (WindowEvents::*notification)()) {
     auto* shortcut = new QShortcut(keys, m_window.get());
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, m_window.get(), [this, notification] {

@@ -69,7 +69,7 @@ public:
 private:
     void connectNotifications();
     void connectColourTransfers();
-    void connectShortcut(QKeySequence keys, void (WindowEvents::*notification)());
+    void connectShortcut(const QKeySequence& keys, void (WindowEvents::*notification)());
     [[nodiscard]] Control landingOf(Control target, QPoint at) const;
     template <typename Notification> void deliver(const Notification& notification);
 

@@ -26,7 +26,7 @@ enum class PickOutcome { Picked, Cancelled, Unavailable };
 /// How a pick from the screen ended: the colour under the pointer, the user's cancel, or no
 /// way to pick on this desktop.
 struct ScreenPick {
-    PickOutcome outcome;
+    PickOutcome outcome = PickOutcome::Cancelled;
     /// The picked colour; only when the outcome is Picked.
     ColourValue colour = 0;
 

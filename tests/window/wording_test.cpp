@@ -3,8 +3,9 @@
 
 #include "window/wording.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
-#include <ranges>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,9 +48,11 @@ TEST(Wording, RefusedPasteSaysWhyThenWhatWorks) {
 
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
-    for (const auto line : std::views::split(text, '\n')) {
-        lines.emplace_back(line.begin(), line.end());
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
     }
+    lines.emplace_back(text);
     return lines;
 }
 
@@ -60,9 +63,11 @@ TEST(Wording, PreviewTellsBothContrastsThenHowColoursComeInAndOut) {
     EXPECT_EQ(lines.at(1), "APCA Lc -107.9");
     EXPECT_NE(lines.at(2).find("Ctrl+V"), std::string::npos);
     EXPECT_NE(lines.at(2).find("ドロップ"), std::string::npos);
-    for (const std::string_view keys : {"Ctrl+Shift+P", "Ctrl+Shift+A", "Ctrl+Shift+C"}) {
-        EXPECT_NE(lines.at(3).find(keys), std::string::npos) << keys;
-    }
+    const std::string& keys = lines.at(3);
+    EXPECT_TRUE(std::ranges::all_of(
+        std::array{"Ctrl+Shift+P", "Ctrl+Shift+A", "Ctrl+Shift+C"},
+        [&keys](const char* key) { return keys.find(key) != std::string::npos; }))
+        << keys;
 }
 
 // Dark text on a light background counts up, light text on a dark one down.
