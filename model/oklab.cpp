@@ -25,13 +25,18 @@ struct AxisRow {
     }
 
     [[nodiscard]] double least(ConeRoots low, ConeRoots high) const noexcept {
-        return l * (l < 0.0 ? high.l : low.l) + m * (m < 0.0 ? high.m : low.m) +
-               s * (s < 0.0 ? high.s : low.s);
+        return atEnds(low, high);
     }
 
-    // The greatest is the least with the ends of the ranges swapped.
     [[nodiscard]] double greatest(ConeRoots low, ConeRoots high) const noexcept {
-        return least(high, low);
+        return atEnds(high, low);
+    }
+
+    // Each term at the end of its root's range given for the sign of its coefficient.
+    [[nodiscard]] double atEnds(ConeRoots forPositive, ConeRoots forNegative) const noexcept {
+        return l * (l < 0.0 ? forNegative.l : forPositive.l) +
+               m * (m < 0.0 ? forNegative.m : forPositive.m) +
+               s * (s < 0.0 ? forNegative.s : forPositive.s);
     }
 };
 

@@ -90,13 +90,11 @@ private:
             // Kept in order of distance, so that the nearest blocks are searched first and the
             // best colour found there rules out as many others as it can.
             const Candidate found{half, squaredDistance(m_from, bounds)};
-            const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(count++);
-            const auto place = std::upper_bound(candidates.begin(), end, found.distance,
-                                                [](double distance, const Candidate& candidate) {
-                                                    return distance < candidate.distance;
-                                                });
-            std::move_backward(place, end, std::next(end));
-            *place = found;
+            std::size_t place = count++;
+            for (; place > 0 && candidates[place - 1].distance > found.distance; --place) {
+                candidates[place] = candidates[place - 1];
+            }
+            candidates[place] = found;
         }
         for (const Candidate& candidate : std::span{candidates}.first(count)) {
             // Strictly farther: a block as far as the best may hold a smaller colour value.

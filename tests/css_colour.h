@@ -8,10 +8,9 @@
 
 #include "model/colour_rules.h"
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace sorvane::test {
 
@@ -20,10 +19,13 @@ constexpr ColourValue css(std::uint32_t rgb) {
 }
 
 inline std::string cssCode(ColourValue colour) {
-    std::array<char, 8> code{};
-    std::snprintf(code.data(), code.size(), "#%02X%02X%02X", colour & 0xFFU, colour >> 8U & 0xFFU,
-                  colour >> 16U & 0xFFU);
-    return std::string{code.data()};
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string code{"#"};
+    for (const unsigned shift : {0U, 8U, 16U}) {
+        code += digits[colour >> (shift + 4U) & 0xFU];
+        code += digits[colour >> shift & 0xFU];
+    }
+    return code;
 }
 
 } // namespace sorvane::test

@@ -127,23 +127,17 @@ std::vector<Nearest> searchEveryColour() {
     return nearest;
 }
 
-class NearestPassingColour : public testing::TestWithParam<std::size_t> {
-protected:
-    // One pass over every colour serves the whole table.
-    static void SetUpTestSuite() { everyColour = new std::vector<Nearest>(searchEveryColour()); }
-    static void TearDownTestSuite() {
-        delete everyColour;
-        everyColour = nullptr;
-    }
+// One pass over every colour serves the whole table, made when the first row asks for it.
+const std::vector<Nearest>& nearestOfEveryColour() {
+    static const std::vector<Nearest> nearest = searchEveryColour();
+    return nearest;
+}
 
-    static std::vector<Nearest>* everyColour;
-};
-
-std::vector<Nearest>* NearestPassingColour::everyColour = nullptr;
+class NearestPassingColour : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(NearestPassingColour, IsTheNearestThatPassesOfAllColours) {
     const Search& search = searches()[GetParam()];
-    const Nearest& expected = (*everyColour)[GetParam()];
+    const Nearest& expected = nearestOfEveryColour()[GetParam()];
     const std::optional<ColourValue> found =
         nearestPassingColour(search.from, search.against, search.level);
     ASSERT_EQ(found.has_value(), expected.colour.has_value());
