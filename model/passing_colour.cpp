@@ -6,7 +6,6 @@
 #include "model/contrast.h"
 #include "model/oklab.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
