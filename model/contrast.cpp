@@ -3,17 +3,12 @@
 
 #include "model/contrast.h"
 
+#include "model/linear_light.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace sorvane {
 namespace {
-
-// sRGB's transfer curve, undone: the channel's share of linear light.
-double linearChannel(ColourValue colour, unsigned shift) noexcept {
-    const double encoded = static_cast<double>((colour >> shift) & 0xFFU) / 255.0;
-    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-}
 
 Verdict atLeast(double ratio, double level) noexcept {
     return ratio >= level ? Verdict::Passes : Verdict::Fails;
@@ -22,15 +17,16 @@ Verdict atLeast(double ratio, double level) noexcept {
 } // namespace
 
 double relativeLuminance(ColourValue colour) noexcept {
-    // A colour value keeps red in the low byte.
-    return 0.2126 * linearChannel(colour, 0U) + 0.7152 * linearChannel(colour, 8U) +
-           0.0722 * linearChannel(colour, 16U);
+    const auto [red, green, blue] = splitColour(colour);
+    return 0.2126 * linearLight(red) + 0.7152 * linearLight(green) + 0.0722 * linearLight(blue);
+}
+
+double luminanceContrastRatio(double first, double second) noexcept {
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 double contrastRatio(ColourValue first, ColourValue second) noexcept {
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return luminanceContrastRatio(relativeLuminance(first), relativeLuminance(second));
 }
 
 ContrastVerdicts judgeContrast(double ratio) noexcept {

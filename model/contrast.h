@@ -29,6 +29,10 @@ struct ContrastVerdicts {
 /// From 1 (no contrast) to 21 (black and white); the order of the two colours does not matter.
 [[nodiscard]] double contrastRatio(ColourValue first, ColourValue second) noexcept;
 
+/// The ratio contrastRatio gives two colours, from their relative luminances; for callers that
+/// judge many colours against one and work out each luminance once.
+[[nodiscard]] double luminanceContrastRatio(double first, double second) noexcept;
+
 /// Judged on the exact ratio, never on a rounded one.
 [[nodiscard]] ContrastVerdicts judgeContrast(double ratio) noexcept;
 

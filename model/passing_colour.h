@@ -17,8 +17,9 @@ namespace sorvane {
 /// The levels for normal text: AA asks for 4.5:1, AAA for 7:1.
 enum class ContrastLevel { AA, AAA };
 
-/// The colour nearest to from whose contrast with against reaches the level, or nothing where
-/// no colour does. A colour that passes already is its own nearest.
+/// The colour nearest to from, by distance in OKLab (model/oklab.h), whose contrast with against
+/// reaches the level, or nothing where no colour does. A colour that passes already is its own
+/// nearest; of colours equally near, the smallest colour value is taken.
 [[nodiscard]] std::optional<ColourValue> nearestPassingColour(ColourValue from, ColourValue against,
                                                               ContrastLevel level);
 

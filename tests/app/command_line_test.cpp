@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/version.h"
+#include "tests/css_colour.h"
 #include "tests/row_name.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,6 @@ CommandLine readWith(const std::vector<const char*>& arguments) {
         list << QString::fromUtf8(argument);
     }
     return readCommandLine(list);
-}
-
-// Colours as CSS writes them, 0xRRGGBB; the program keeps red in the low byte.
-constexpr ColourValue css(ColourValue rgb) {
-    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
 }
 
 struct Start {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/colour_reading.h"
+#include "tests/css_colour.h"
 #include "tests/row_name.h"
 
 #include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -15,26 +15,16 @@ namespace sorvane {
 
 // A failing row shows the whole reading, colours as CSS writes them.
 void PrintTo(const ColourReading& reading, std::ostream* out) {
-    const auto css = [](ColourValue colour) {
-        std::array<char, 8> code{};
-        std::snprintf(code.data(), code.size(), "#%02X%02X%02X", colour & 0xFFU,
-                      colour >> 8U & 0xFFU, colour >> 16U & 0xFFU);
-        return std::string{code.data()};
-    };
-    *out << "kind " << static_cast<int>(reading.kind) << ", background " << css(reading.background)
-         << ", text " << css(reading.text) << ", colour " << css(reading.colour) << ", reason "
-         << static_cast<int>(reading.reason);
+    using test::cssCode;
+    *out << "kind " << static_cast<int>(reading.kind) << ", background "
+         << cssCode(reading.background) << ", text " << cssCode(reading.text) << ", colour "
+         << cssCode(reading.colour) << ", reason " << static_cast<int>(reading.reason);
 }
 
 } // namespace sorvane
 
 namespace sorvane::test {
 namespace {
-
-/// A colour written as CSS writes it, 0xRRGGBB, so that the rows read like the texts they hold.
-constexpr ColourValue css(std::uint32_t rgb) {
-    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
-}
 
 ColourReading either(std::uint32_t rgb) {
     return {.kind = ReadingKind::EitherHalf, .colour = css(rgb)};

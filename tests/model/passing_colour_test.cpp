@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "model/contrast.h"
+#include "model/oklab.h"
+#include "model/passing_colour.h"
+#include "tests/css_colour.h"
+#include "tests/row_name.h"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sorvane::test {
+namespace {
+
+constexpr auto AA = ContrastLevel::AA;
+constexpr auto AAA = ContrastLevel::AAA;
+
+double requiredRatio(ContrastLevel level) {
+    return level == AA ? 4.5 : 7.0;
+}
+
+struct Search {
+    std::string name;
+    ColourValue from;
+    ColourValue against;
+    ContrastLevel level;
+};
+
+Search search(const char* name, std::uint32_t from, std::uint32_t against, ContrastLevel level) {
+    return {name, css(from), css(against), level};
+}
+
+// Pairs seeded once, so that the search also meets colours no one picked by hand.
+std::vector<Search> randomSearches(std::size_t count) {
+    std::mt19937 random{2026};
+    std::vector<Search> searches;
+    for (std::size_t index = 0; index < count; ++index) {
+        const ColourValue from = random() & 0xFFFFFFU;
+        const ColourValue against = random() & 0xFFFFFFU;
+        const ContrastLevel level = index % 2 == 0 ? AA : AAA;
+        searches.push_back({cssCode(from).substr(1) + "_against_" + cssCode(against).substr(1) +
+                                (level == AA ? "_AA" : "_AAA"),
+                            from, against, level});
+    }
+    return searches;
+}
+
+std::vector<Search> allSearches() {
+    std::vector<Search> searches{
+        // Greys, both ways round, and the text or the background moving.
+        search("grey_777777_text_on_white_just_short_of_AA", 0x777777, 0xFFFFFF, AA),
+        search("white_background_under_grey_777777_text", 0xFFFFFF, 0x777777, AA),
+        search("grey_747474_text_on_black_just_short_of_AA", 0x747474, 0x000000, AA),
+        search("black_background_under_grey_747474_text", 0x000000, 0x747474, AA),
+        search("grey_5A5A5A_text_on_white_just_short_of_AAA", 0x5A5A5A, 0xFFFFFF, AAA),
+        search("grey_949494_text_on_black_just_short_of_AAA", 0x949494, 0x000000, AAA),
+        search("dark_grey_333333_text_on_black", 0x333333, 0x000000, AA),
+        search("black_text_on_dark_grey_333333", 0x000000, 0x333333, AA),
+        search("light_grey_CCCCCC_background_under_grey_999999", 0xCCCCCC, 0x999999, AA),
+        search("grey_808080_text_on_black_to_AAA", 0x808080, 0x000000, AAA),
+        // Saturated colours, which sit at the corners of the sRGB cube.
+        search("red_text_on_white", 0xFF0000, 0xFFFFFF, AA),
+        search("red_text_on_black_to_AAA", 0xFF0000, 0x000000, AAA),
+        search("blue_text_on_black", 0x0000FF, 0x000000, AA),
+        search("yellow_text_on_white", 0xFFFF00, 0xFFFFFF, AA),
+        search("green_text_on_white_to_AAA", 0x00FF00, 0xFFFFFF, AAA),
+        search("magenta_background_under_blue_text", 0xFF00FF, 0x0000FF, AA),
+        // Colours a few millionths short of the level, where rounding decides.
+        search("teal_358094_text_on_white_a_millionth_short_of_AA", 0x358094, 0xFFFFFF, AA),
+        search("tan_C48855_text_on_black_a_millionth_short_of_AAA", 0xC48855, 0x000000, AAA),
+        // Mid greys, against which no colour reaches AAA.
+        search("grey_777777_against_itself_AAA_out_of_reach", 0x777777, 0x777777, AAA),
+        search("white_against_grey_808080_AAA_out_of_reach", 0xFFFFFF, 0x808080, AAA),
+        search("grey_808080_against_itself_AA", 0x808080, 0x808080, AA),
+    };
+    for (Search& random : randomSearches(24)) {
+        searches.push_back(std::move(random));
+    }
+    return searches;
+}
+
+const std::vector<Search>& searches() {
+    static const std::vector<Search> all = allSearches();
+    return all;
+}
+
+struct Nearest {
+    std::optional<ColourValue> colour;
+    double squaredDistance = 0.0;
+};
+
+// Every colour of the sRGB cube, each converted once and judged for every search of the table:
+// the nearest passing colour, ties to the smallest colour value, as the search promises.
+std::vector<Nearest> searchEveryColour() {
+    struct Goal {
+        Oklab from;
+        double againstLuminance;
+        double required;
+    };
+    std::vector<Goal> goals;
+    for (const Search& search : searches()) {
+        goals.push_back(
+            {oklabOf(search.from), relativeLuminance(search.against), requiredRatio(search.level)});
+    }
+    std::vector<Nearest> nearest(goals.size());
+    for (ColourValue colour = 0; colour <= 0xFFFFFFU; ++colour) {
+        const double luminance = relativeLuminance(colour);
+        const Oklab oklab = oklabOf(colour);
+        for (std::size_t index = 0; index < goals.size(); ++index) {
+            const Goal& goal = goals[index];
+            if (luminanceContrastRatio(luminance, goal.againstLuminance) < goal.required) {
+                continue;
+            }
+            const double distance = squaredDistance(goal.from, oklab);
+            Nearest& best = nearest[index];
+            // Colours come in rising order, so the first of equally near colours stays.
+            if (!best.colour || distance < best.squaredDistance) {
+                best = {colour, distance};
+            }
+        }
+    }
+    return nearest;
+}
+
+// One pass over every colour serves the whole table, made when the first row asks for it.
+const std::vector<Nearest>& nearestOfEveryColour() {
+    static const std::vector<Nearest> nearest = searchEveryColour();
+    return nearest;
+}
+
+class NearestPassingColour : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(NearestPassingColour, IsTheNearestThatPassesOfAllColours) {
+    const Search& search = searches()[GetParam()];
+    const Nearest& expected = nearestOfEveryColour()[GetParam()];
+    const std::optional<ColourValue> found =
+        nearestPassingColour(search.from, search.against, search.level);
+    ASSERT_EQ(found.has_value(), expected.colour.has_value());
+    if (!found) {
+        return;
+    }
+    EXPECT_GE(contrastRatio(*found, search.against), requiredRatio(search.level))
+        << cssCode(*found);
+    EXPECT_EQ(cssCode(*found), cssCode(*expected.colour))
+        << "found at " << squaredDistance(oklabOf(search.from), oklabOf(*found))
+        << ", every colour's nearest at " << expected.squaredDistance;
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, NearestPassingColour,
+                         testing::Range(std::size_t{0}, searches().size()),
+                         [](const testing::TestParamInfo<std::size_t>& row) {
+                             return searches()[row.param].name;
+                         });
+
+TEST(NearestPassingColourOfAPassingColour, IsTheColourItself) {
+    EXPECT_EQ(nearestPassingColour(css(0x000000), css(0xFFFFFF), AAA), css(0x000000));
+    EXPECT_EQ(nearestPassingColour(css(0x767676), css(0xFFFFFF), AA), css(0x767676));
+    EXPECT_EQ(nearestPassingColour(css(0x0000FF), css(0xFFFFFF), AAA), css(0x0000FF));
+}
+
+struct Step {
+    const char* name;
+    std::uint32_t moving;
+    std::uint32_t fixed;
+    NudgeOutcome outcome;
+    ContrastLevel level;
+};
+
+class NudgeTowardsPassing : public testing::TestWithParam<Step> {};
+
+TEST_P(NudgeTowardsPassing, AimsAtTheNextLevelAndMovesOnlyWhereItIsReached) {
+    const Step& step = GetParam();
+    const Nudge nudge = nudgeTowardsPassing(css(step.moving), css(step.fixed));
+    EXPECT_EQ(nudge.outcome, step.outcome);
+    EXPECT_EQ(nudge.level, step.level);
+    const ColourValue expected =
+        step.outcome == NudgeOutcome::Moved
+            ? *nearestPassingColour(css(step.moving), css(step.fixed), step.level)
+            : css(step.moving);
+    EXPECT_EQ(cssCode(nudge.colour), cssCode(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NudgeTowardsPassing,
+                         testing::Values(Step{"failing_AA_moves_to_AA", 0x777777, 0xFFFFFF,
+                                              NudgeOutcome::Moved, AA},
+                                         Step{"passing_AA_only_moves_to_AAA", 0x767676, 0xFFFFFF,
+                                              NudgeOutcome::Moved, AAA},
+                                         Step{"passing_AAA_stays", 0x000000, 0xFFFFFF,
+                                              NudgeOutcome::PassesAAAlready, AAA},
+                                         Step{"AAA_out_of_reach_against_mid_grey_stays", 0x000000,
+                                              0x808080, NudgeOutcome::OutOfReach, AAA}),
+                         RowName{});
+
+} // namespace
+} // namespace sorvane::test
