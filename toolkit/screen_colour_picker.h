@@ -11,10 +11,13 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace sorvane {
+
+class PickAttempt;
 
 class ScreenColourPicker final : public QObject {
 public:
@@ -28,8 +31,16 @@ public:
     void start();
 
 private:
+    void pickOnX11();
+    void attemptEnded(const ScreenPick& pick);
+    void giveUpAttempt();
+
     QWidget& m_window;
     Finished m_finished;
+    /// The way of picking under way, owned as a child; none between picks.
+    PickAttempt* m_attempt = nullptr;
+    /// Numbers the picks, so that each asks the portal for a request of its own.
+    unsigned m_picks = 0;
 };
 
 } // namespace sorvane
