@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What the tests that read sorvane's accessibility tree over AT-SPI share: the program's
-application on the accessibility bus, and a control in it by role and name, the way a screen
-reader finds them.
+application on the accessibility bus, a control in it by role and name, the way a screen
+reader finds them, and the colour a half's sliders show.
 
 pyatspi finds the accessibility bus through the session's addresses when it is first used, so
 it is imported only then, once a test has put them into the environment.
@@ -44,3 +44,17 @@ def find(application, role, name):
         raise Failure(f"expected one {atspi.Atspi.role_get_name(role)} named {name!r}, "
                       f"found {len(found)}")
     return found[0]
+
+
+# The first words of the names of a half's sliders, and the colours' words after them.
+HALVES = {"background": "背景", "text": "文字"}
+COMPONENTS = ("赤", "緑", "青")
+
+
+def half_colour(application, half):
+    """The red, green and blue a half's sliders show ("background" or "text")."""
+    atspi = pyatspi()
+    return tuple(
+        int(find(application, atspi.ROLE_SCROLL_BAR, f"{HALVES[half]}の{component}")
+            .queryValue().currentValue)
+        for component in COMPONENTS)
