@@ -3,7 +3,7 @@
 
 """What the tests that read sorvane's accessibility tree over AT-SPI share: the program's
 application on the accessibility bus, a control in it by role and name, the way a screen
-reader finds them, and the colour a half's sliders show.
+reader finds them, the colour a half's sliders show and the program's message box.
 
 pyatspi finds the accessibility bus through the session's addresses when it is first used, so
 it is imported only then, once a test has put them into the environment.
@@ -11,7 +11,7 @@ it is imported only then, once a test has put them into the environment.
 
 import importlib
 
-from desktop import STARTUP_SECONDS, Failure, poll
+from desktop import REACTION_SECONDS, STARTUP_SECONDS, Failure, poll
 
 
 def pyatspi():
@@ -58,3 +58,23 @@ def half_colour(application, half):
         int(find(application, atspi.ROLE_SCROLL_BAR, f"{HALVES[half]}の{component}")
             .queryValue().currentValue)
         for component in COMPONENTS)
+
+
+def message_box(application):
+    """The message box the program shows, or None while it shows none."""
+    atspi = pyatspi()
+    found = atspi.findAllDescendants(application,
+                                     lambda node: node.getRole() == atspi.ROLE_ALERT)
+    return found[0] if found else None
+
+
+def close_message_box(application, box):
+    """Presses the box's one button, as a screen reader's user does, and waits for it to go."""
+    atspi = pyatspi()
+    buttons = atspi.findAllDescendants(box,
+                                       lambda node: node.getRole() == atspi.ROLE_PUSH_BUTTON)
+    if len(buttons) != 1:
+        raise Failure(f"expected one button in the message box, found {len(buttons)}")
+    buttons[0].queryAction().doAction(0)
+    if poll(REACTION_SECONDS, lambda: message_box(application) is None or None) is None:
+        raise Failure("the message box stayed after its button was pressed")

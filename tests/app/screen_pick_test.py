@@ -107,7 +107,7 @@ def pick_from_patch(program, name):
 
 
 class PickingProgram(AccessibleProgram):
-    """A run of sorvane whose sliders and message box the test reads as a screen reader does."""
+    """A run of sorvane whose sliders the test reads as a screen reader does."""
 
     def colour(self, half):
         return accessible_tree.half_colour(self.application, half)
@@ -116,25 +116,6 @@ class PickingProgram(AccessibleProgram):
         for half, expected in (("background", background), ("text", text)):
             expect_equal(f"{half} sliders {when}", expected,
                          read_until(lambda half=half: self.colour(half), expected))
-
-    def message(self):
-        """The message box the program shows, or None."""
-        atspi = accessible_tree.pyatspi()
-        found = atspi.findAllDescendants(self.application,
-                                         lambda node: node.getRole() == atspi.ROLE_ALERT)
-        return found[0] if found else None
-
-    def close_message(self, message):
-        atspi = accessible_tree.pyatspi()
-        button, = atspi.findAllDescendants(
-            message, lambda node: node.getRole() == atspi.ROLE_PUSH_BUTTON)
-        button.queryAction().doAction(0)
-        if poll(REACTION_SECONDS, lambda: self.message() is None or None) is None:
-            raise Failure("the message stayed after its button was pressed")
-
-
-def patch_colour(name):
-    return PATCHES[name][0]
 
 
 # Without a portal: the crosshair.
@@ -180,12 +161,13 @@ def a_grab_held_on_means_no_pick(program):
     program.pointer.hold()
     try:
         program.keys("ctrl+shift+p")
-        message = poll(REACTION_SECONDS, lambda: program.message())
+        message = poll(REACTION_SECONDS,
+                       lambda: accessible_tree.message_box(program.application))
     finally:
         program.pointer.let_go()
     if message is None:
         raise Failure("no message while another program held the pointer on")
-    program.close_message(message)
+    accessible_tree.close_message_box(program.application, message)
     program.expect_colours("after a pick the desktop did not allow", patch_colour("teal"),
                            patch_colour("teal"))
 
