@@ -118,6 +118,10 @@ class PickingProgram(AccessibleProgram):
                          read_until(lambda half=half: self.colour(half), expected))
 
 
+def patch_colour(name):
+    return PATCHES[name][0]
+
+
 # Without a portal: the crosshair.
 
 def crosshair_click_takes_the_pixel(program):
