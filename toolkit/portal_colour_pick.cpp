@@ -10,7 +10,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QTimer>
 #include <QVariantMap>
 #include <chrono>
 #include <utility>
@@ -83,7 +82,9 @@ PortalColourPick::PortalColourPick(QObject& owner, const QString& parentWindow,
     : PickAttempt(owner, std::move(ended))
     , m_bus(QDBusConnection::sessionBus()) {
     if (!m_bus.isConnected()) {
-        QTimer::singleShot(0, this, [this] { end(std::nullopt); });
+        m_noBus.setSingleShot(true);
+        connect(&m_noBus, &QTimer::timeout, this, [this] { end(std::nullopt); });
+        m_noBus.start(0);
         return;
     }
     // Heard before the call goes out: the portal may answer as soon as it has the request.
@@ -131,6 +132,7 @@ void PortalColourPick::listenAt(const QString& requestPath) {
 }
 
 void PortalColourPick::release() {
+    m_noBus.stop();
     delete std::exchange(m_call, nullptr);
     for (const QString& path : std::as_const(m_requestPaths)) {
         m_bus.disconnect(QString(), path, requestInterface, QStringLiteral("Response"), this,

@@ -14,6 +14,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
@@ -49,6 +50,8 @@ private:
     /// use, and the one it answered with where that differs.
     QStringList m_requestPaths;
     QDBusPendingCallWatcher* m_call = nullptr;
+    /// Tells from the event loop, as every end is told, that there is no bus to ask.
+    QTimer m_noBus;
 };
 
 } // namespace sorvane
