@@ -200,14 +200,6 @@ def run(binary, server, log_dir):
         print("ok   window maps with its title and app id", flush=True)
 
         program.find_application()
-        # Background red to 18, applied: the code differs from any at start.
-        program.find(pyatspi.ROLE_SCROLL_BAR, "背景の赤").queryValue().currentValue = 18
-        program.press("変更を反映する")
-        program.press("背景の色コードをコピーする")
-        expect_equal("Wayland clipboard after the copy", "#120000",
-                     read_until(weston.paste, "#120000"))
-        print("ok   a copy reads back from the Wayland clipboard", flush=True)
-
         # The portal takes a pick, then it is gone and nothing can pick.
         program.keys(weston, "ctrl+shift+p")
         expect_equal("the portal's call and its parent window, which Wayland does not name",
@@ -224,6 +216,16 @@ def run(binary, server, log_dir):
         expect_equal("background sliders after a pick without a portal", (51, 102, 153),
                      program.colour("background"))
         print("ok   without a portal, a pick says it cannot", flush=True)
+
+        # Background red to 18, applied: the code differs from any before. The copy comes after
+        # the message box: with Qt 6.4, a message shown after a copy on Wayland leaves the copy
+        # behind at the end, which the sanitizer build reports as a leak.
+        program.find(pyatspi.ROLE_SCROLL_BAR, "背景の赤").queryValue().currentValue = 18
+        program.press("変更を反映する")
+        program.press("背景の色コードをコピーする")
+        expect_equal("Wayland clipboard after the copy", "#126699",
+                     read_until(weston.paste, "#126699"))
+        print("ok   a copy reads back from the Wayland clipboard", flush=True)
 
         program.process.send_signal(signal.SIGTERM)
         try:
