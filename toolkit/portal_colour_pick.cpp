@@ -64,12 +64,12 @@ enum class Response : uint { Success = 0, Cancelled = 1 };
     case Response::Success: {
         const auto results = qdbus_cast<QVariantMap>(arguments[1]);
         if (const auto colour = colourOf(results.value(QStringLiteral("color")))) {
-            return ScreenPick{PickOutcome::Picked, *colour};
+            return ScreenPick{.outcome = PickOutcome::Picked, .colour = *colour};
         }
         return std::nullopt;
     }
     case Response::Cancelled:
-        return ScreenPick{PickOutcome::Cancelled};
+        return ScreenPick{.outcome = PickOutcome::Cancelled};
     }
     // The portal could not pick (it ended the interaction some other way): as if there were none.
     return std::nullopt;

@@ -13,6 +13,8 @@
 namespace sorvane {
 namespace {
 
+constexpr ScreenPick unavailable{.outcome = PickOutcome::Unavailable};
+
 [[nodiscard]] bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
@@ -31,23 +33,25 @@ ScreenColourPicker::ScreenColourPicker(QWidget& window, Finished finished)
 
 void ScreenColourPicker::start() {
     giveUpAttempt();
-    m_attempt = new PortalColourPick(*this, portalParentOf(m_window),
-                                     QStringLiteral("sorvane%1").arg(++m_picks),
-                                     [this](const std::optional<ScreenPick>& pick) {
-                                         if (pick) {
-                                             return attemptEnded(*pick);
-                                         }
-                                         giveUpAttempt();
-                                         if (onX11()) {
-                                             return pickOnX11();
-                                         }
-                                         attemptEnded(ScreenPick{PickOutcome::Unavailable});
-                                     });
+    m_attempt = new PortalColourPick(
+        *this, portalParentOf(m_window), QStringLiteral("sorvane%1").arg(++m_picks),
+        [this](const std::optional<ScreenPick>& pick) { portalEnded(pick); });
+}
+
+void ScreenColourPicker::portalEnded(const std::optional<ScreenPick>& pick) {
+    if (pick) {
+        return attemptEnded(*pick);
+    }
+    giveUpAttempt();
+    if (onX11()) {
+        return pickOnX11();
+    }
+    attemptEnded(unavailable);
 }
 
 void ScreenColourPicker::pickOnX11() {
     m_attempt = new X11ColourPick(*this, [this](const std::optional<ScreenPick>& pick) {
-        attemptEnded(pick.value_or(ScreenPick{PickOutcome::Unavailable}));
+        attemptEnded(pick.value_or(unavailable));
     });
 }
 

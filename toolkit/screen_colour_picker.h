@@ -31,6 +31,7 @@ public:
     void start();
 
 private:
+    void portalEnded(const std::optional<ScreenPick>& pick);
     void pickOnX11();
     void attemptEnded(const ScreenPick& pick);
     void giveUpAttempt();

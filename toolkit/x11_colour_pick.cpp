@@ -70,8 +70,8 @@ template <typename Event> [[nodiscard]] Event eventAs(const xcb_generic_event_t&
     std::vector<xcb_keycode_t> keys;
     for (std::size_t at = 0; at < keysyms.size(); ++at) {
         if (keysyms[at] == keysym) {
-            keys.push_back(
-                static_cast<xcb_keycode_t>(setup.min_keycode + at / mapping->keysyms_per_keycode));
+            keys.push_back(static_cast<xcb_keycode_t>(setup.min_keycode +
+                                                      (at / mapping->keysyms_per_keycode)));
         }
     }
     return keys;
@@ -179,13 +179,13 @@ void X11ColourPick::take(const xcb_generic_event_t& event) {
     switch (event.response_type & ~sentByClient) {
     case XCB_KEY_PRESS:
         if (std::ranges::count(m_cancelKeys, eventAs<xcb_key_press_event_t>(event).detail) != 0) {
-            end(ScreenPick{PickOutcome::Cancelled});
+            end(ScreenPick{.outcome = PickOutcome::Cancelled});
         }
         return;
     case XCB_BUTTON_PRESS: {
         const auto press = eventAs<xcb_button_press_event_t>(event);
         if (press.detail == cancelButton) {
-            return end(ScreenPick{PickOutcome::Cancelled});
+            return end(ScreenPick{.outcome = PickOutcome::Cancelled});
         }
         if (press.detail != pickButton) {
             return;
@@ -198,7 +198,7 @@ void X11ColourPick::take(const xcb_generic_event_t& event) {
     }
     case XCB_BUTTON_RELEASE:
         if (eventAs<xcb_button_release_event_t>(event).detail == pickButton && m_pressed) {
-            end(ScreenPick{PickOutcome::Picked, *m_pressed});
+            end(ScreenPick{.outcome = PickOutcome::Picked, .colour = *m_pressed});
         }
         return;
     default:

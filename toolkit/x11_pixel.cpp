@@ -38,7 +38,9 @@ constexpr unsigned largestPixelBits = 32;
                 type.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR) {
                 return std::nullopt;
             }
-            return PixelMasks{type.data->red_mask, type.data->green_mask, type.data->blue_mask};
+            return PixelMasks{.red = type.data->red_mask,
+                              .green = type.data->green_mask,
+                              .blue = type.data->blue_mask};
         }
     }
     return std::nullopt;
