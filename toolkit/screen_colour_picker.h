@@ -5,7 +5,8 @@
 
 // Picks one colour from anywhere on the screen for the window: through the desktop's portal
 // where one answers, otherwise, on X11, by a crosshair pointer over the whole screen whose
-// click reads that pixel and which Esc cancels. Nothing blocks while the user picks.
+// click reads that pixel and which Esc or the right button cancels. Nothing blocks while the
+// user picks.
 
 #include "window/window_port.h"
 

@@ -182,28 +182,36 @@ void X11ColourPick::take(const xcb_generic_event_t& event) {
             end(ScreenPick{.outcome = PickOutcome::Cancelled});
         }
         return;
-    case XCB_BUTTON_PRESS: {
-        const auto press = eventAs<xcb_button_press_event_t>(event);
-        if (press.detail == cancelButton) {
-            return end(ScreenPick{.outcome = PickOutcome::Cancelled});
-        }
-        if (press.detail != pickButton) {
-            return;
-        }
-        m_pressed = readScreenPixel(*m_connection, *m_screen, press.root_x, press.root_y);
-        if (!m_pressed) {
-            end(std::nullopt);
-        }
-        return;
-    }
+    case XCB_BUTTON_PRESS:
+        return pressed(eventAs<xcb_button_press_event_t>(event));
     case XCB_BUTTON_RELEASE:
-        if (eventAs<xcb_button_release_event_t>(event).detail == pickButton && m_pressed) {
-            end(ScreenPick{.outcome = PickOutcome::Picked, .colour = *m_pressed});
+        if (m_endOnRelease &&
+            eventAs<xcb_button_release_event_t>(event).detail == m_endOnRelease->button) {
+            end(m_endOnRelease->pick);
         }
         return;
     default:
         return;
     }
+}
+
+// The colour is read as the button goes down, where the user aimed; the pick ends as it goes up.
+void X11ColourPick::pressed(const xcb_button_press_event_t& press) {
+    if (press.detail == cancelButton) {
+        m_endOnRelease = ButtonEnd{.button = cancelButton,
+                                   .pick = ScreenPick{.outcome = PickOutcome::Cancelled}};
+        return;
+    }
+    if (press.detail != pickButton) {
+        return;
+    }
+    const auto colour = readScreenPixel(*m_connection, *m_screen, press.root_x, press.root_y);
+    if (!colour) {
+        return end(std::nullopt);
+    }
+    m_endOnRelease =
+        ButtonEnd{.button = pickButton,
+                  .pick = ScreenPick{.outcome = PickOutcome::Picked, .colour = *colour}};
 }
 
 void X11ColourPick::release() {

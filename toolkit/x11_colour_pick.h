@@ -35,6 +35,7 @@ private:
     void tryToGrab();
     void readEvents();
     void take(const xcb_generic_event_t& event);
+    void pressed(const xcb_button_press_event_t& press);
     void release() override;
 
     int m_screenNumber = 0;
@@ -46,9 +47,13 @@ private:
     QTimer m_retry;
     int m_tries = 0;
     bool m_grabbed = false;
-    /// The colour the first button's press found, told when the button goes up again, so that
-    /// the release does not reach the window under the pointer.
-    std::optional<ColourValue> m_pressed;
+    /// How a button's press ends the pick once the button goes up again, so that its release
+    /// does not reach the window under the pointer.
+    struct ButtonEnd {
+        xcb_button_t button;
+        ScreenPick pick;
+    };
+    std::optional<ButtonEnd> m_endOnRelease;
 };
 
 } // namespace sorvane
