@@ -64,17 +64,20 @@ class Weston:
             raise Failure(f"weston opened no socket within {STARTUP_SECONDS} s "
                           f"(see {self.log_path})")
         self.env = {"WAYLAND_DISPLAY": SOCKET, "XDG_RUNTIME_DIR": self.runtime_dir}
+        self._take_keyboard()
+
+    def _take_keyboard(self):
+        """Gives Weston's X11 window the X keyboard focus, before any client shows: Weston then
+        hands the keys typed there on to the client it gives its own keyboard focus to, as a
+        desktop's keyboard does. Taken later, from the display's initial focus, which follows
+        the pointer, Weston now and then forgets which client had its keyboard."""
+        window = self.server.run("xdotool", "search", "--class", "^Weston Compositor$").stdout
+        self.server.run("xdotool", "windowfocus", "--sync", window.split()[0])
 
     def _ended(self):
         if self.process.poll() is not None:
             raise Failure(f"weston ended with status {self.process.returncode} "
                           f"(see {self.log_path})")
-
-    def focus(self):
-        """Gives Weston's X11 window the X keyboard focus: Weston then hands the keys typed there
-        on to the client it gives its own keyboard focus to, as a desktop's keyboard does."""
-        window = self.server.run("xdotool", "search", "--class", "^Weston Compositor$").stdout
-        self.server.run("xdotool", "windowfocus", "--sync", window.split()[0])
 
     def keys(self, *names):
         self.server.run("xdotool", "key", "--delay", "20", *names)
@@ -158,9 +161,7 @@ class WaylandProgram:
         return accessible_tree.find(self.application, role, name)
 
     def keys(self, weston, *names):
-        """Types the keys into the window, once Weston has given it the keyboard focus: Weston
-        hands the focus back a moment after its own X11 window gets the X focus."""
-        weston.focus()
+        """Types the keys into the window, once Weston has given it the keyboard focus."""
         if poll(REACTION_SECONDS, lambda: self._keyboard_focus() == "enter" or None) is None:
             raise Failure(f"Weston did not give the window the keyboard focus within "
                           f"{REACTION_SECONDS} s")
