@@ -71,10 +71,16 @@ def message_box(application):
 def close_message_box(application, box):
     """Presses the box's one button, as a screen reader's user does, and waits for it to go."""
     atspi = pyatspi()
-    buttons = atspi.findAllDescendants(box,
-                                       lambda node: node.getRole() == atspi.ROLE_PUSH_BUTTON)
-    if len(buttons) != 1:
-        raise Failure(f"expected one button in the message box, found {len(buttons)}")
-    buttons[0].queryAction().doAction(0)
+
+    def buttons():
+        found = atspi.findAllDescendants(box,
+                                         lambda node: node.getRole() == atspi.ROLE_PUSH_BUTTON)
+        return found or None
+
+    # The box may show before its button reaches the tree.
+    found = poll(REACTION_SECONDS, buttons) or []
+    if len(found) != 1:
+        raise Failure(f"expected one button in the message box, found {len(found)}")
+    found[0].queryAction().doAction(0)
     if poll(REACTION_SECONDS, lambda: message_box(application) is None or None) is None:
         raise Failure("the message box stayed after its button was pressed")
