@@ -58,7 +58,7 @@ def serve(answers):
             pass
 
     def colour_results(fractions):
-        colour = dbus.Struct([float(part) for part in fractions.split(",")], signature="ddd")
+        colour = dbus.Struct([float(fraction) for fraction in fractions.split(",")], signature="ddd")
         return dbus.Dictionary({"color": colour}, signature="sv")
 
     no_results = dbus.Dictionary({}, signature="sv")

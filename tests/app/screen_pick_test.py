@@ -44,7 +44,7 @@ class ColourPatch:
     def __init__(self, server, colour, top_left):
         self.display = xdisplay.Display(server.display)
         screen = self.display.screen()
-        pixel = screen.default_colormap.alloc_color(*(part * 257 for part in colour)).pixel
+        pixel = screen.default_colormap.alloc_color(*(channel * 257 for channel in colour)).pixel
         self.window = screen.root.create_window(
             *top_left, PATCH_SIZE, PATCH_SIZE, 0, screen.root_depth, background_pixel=pixel,
             override_redirect=True)
