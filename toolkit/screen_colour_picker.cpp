@@ -3,11 +3,28 @@
 
 #include "toolkit/screen_colour_picker.h"
 
-#include <QTimer>
+#include "toolkit/portal_colour_pick.h"
+#include "toolkit/x11_colour_pick.h"
+
+#include <QGuiApplication>
 #include <QWidget>
 #include <utility>
 
 namespace sorvane {
+namespace {
+
+constexpr ScreenPick unavailable{.outcome = PickOutcome::Unavailable};
+
+[[nodiscard]] bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// How the portal finds the window its dialog belongs to; on other platforms it goes without.
+[[nodiscard]] QString portalParentOf(QWidget& window) {
+    return onX11() ? QStringLiteral("x11:%1").arg(window.winId(), 0, 16) : QString();
+}
+
+} // namespace
 
 ScreenColourPicker::ScreenColourPicker(QWidget& window, Finished finished)
     : QObject(&window)
@@ -15,7 +32,40 @@ ScreenColourPicker::ScreenColourPicker(QWidget& window, Finished finished)
     , m_finished(std::move(finished)) {}
 
 void ScreenColourPicker::start() {
-    QTimer::singleShot(0, this, [this] { m_finished(ScreenPick{PickOutcome::Unavailable}); });
+    giveUpAttempt();
+    m_attempt = new PortalColourPick(
+        *this, portalParentOf(m_window), QStringLiteral("sorvane%1").arg(++m_picks),
+        [this](const std::optional<ScreenPick>& pick) { portalEnded(pick); });
+}
+
+void ScreenColourPicker::portalEnded(const std::optional<ScreenPick>& pick) {
+    if (pick) {
+        return attemptEnded(*pick);
+    }
+    giveUpAttempt();
+    if (onX11()) {
+        return pickOnX11();
+    }
+    attemptEnded(unavailable);
+}
+
+void ScreenColourPicker::pickOnX11() {
+    m_attempt = new X11ColourPick(*this, [this](const std::optional<ScreenPick>& pick) {
+        attemptEnded(pick.value_or(unavailable));
+    });
+}
+
+void ScreenColourPicker::attemptEnded(const ScreenPick& pick) {
+    giveUpAttempt();
+    m_finished(pick);
+}
+
+// Deleted later: the attempt may be the one telling its end just now.
+void ScreenColourPicker::giveUpAttempt() {
+    if (PickAttempt* attempt = std::exchange(m_attempt, nullptr)) {
+        attempt->abandon();
+        attempt->deleteLater();
+    }
 }
 
 } // namespace sorvane

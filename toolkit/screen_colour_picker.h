@@ -5,16 +5,20 @@
 
 // Picks one colour from anywhere on the screen for the window: through the desktop's portal
 // where one answers, otherwise, on X11, by a crosshair pointer over the whole screen whose
-// click reads that pixel and which Esc cancels. Nothing blocks while the user picks.
+// click reads that pixel and which Esc or the right button cancels. Nothing blocks while the
+// user picks.
 
 #include "window/window_port.h"
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace sorvane {
+
+class PickAttempt;
 
 class ScreenColourPicker final : public QObject {
 public:
@@ -28,8 +32,17 @@ public:
     void start();
 
 private:
+    void portalEnded(const std::optional<ScreenPick>& pick);
+    void pickOnX11();
+    void attemptEnded(const ScreenPick& pick);
+    void giveUpAttempt();
+
     QWidget& m_window;
     Finished m_finished;
+    /// The way of picking under way, owned as a child; none between picks.
+    PickAttempt* m_attempt = nullptr;
+    /// Numbers the picks, so that each asks the portal for a request of its own.
+    unsigned m_picks = 0;
 };
 
 } // namespace sorvane

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What the tests that read sorvane's accessibility tree over AT-SPI share: the program's
-application on the accessibility bus, and a control in it by role and name, the way a screen
-reader finds them.
+application on the accessibility bus, a control in it by role and name, the way a screen
+reader finds them, the colour a half's sliders show and the program's message box.
 
 pyatspi finds the accessibility bus through the session's addresses when it is first used, so
 it is imported only then, once a test has put them into the environment.
@@ -11,7 +11,7 @@ it is imported only then, once a test has put them into the environment.
 
 import importlib
 
-from desktop import STARTUP_SECONDS, Failure, poll
+from desktop import REACTION_SECONDS, STARTUP_SECONDS, Failure, poll
 
 
 def pyatspi():
@@ -44,3 +44,43 @@ def find(application, role, name):
         raise Failure(f"expected one {atspi.Atspi.role_get_name(role)} named {name!r}, "
                       f"found {len(found)}")
     return found[0]
+
+
+# The first words of the names of a half's sliders, and the colours' words after them.
+HALVES = {"background": "背景", "text": "文字"}
+COMPONENTS = ("赤", "緑", "青")
+
+
+def half_colour(application, half):
+    """The red, green and blue a half's sliders show ("background" or "text")."""
+    atspi = pyatspi()
+    return tuple(
+        int(find(application, atspi.ROLE_SCROLL_BAR, f"{HALVES[half]}の{component}")
+            .queryValue().currentValue)
+        for component in COMPONENTS)
+
+
+def message_box(application):
+    """The message box the program shows, or None while it shows none."""
+    atspi = pyatspi()
+    found = atspi.findAllDescendants(application,
+                                     lambda node: node.getRole() == atspi.ROLE_ALERT)
+    return found[0] if found else None
+
+
+def close_message_box(application, box):
+    """Presses the box's one button, as a screen reader's user does, and waits for it to go."""
+    atspi = pyatspi()
+
+    def buttons():
+        found = atspi.findAllDescendants(box,
+                                         lambda node: node.getRole() == atspi.ROLE_PUSH_BUTTON)
+        return found or None
+
+    # The box may show before its button reaches the tree.
+    found = poll(REACTION_SECONDS, buttons) or []
+    if len(found) != 1:
+        raise Failure(f"expected one button in the message box, found {len(found)}")
+    found[0].queryAction().doAction(0)
+    if poll(REACTION_SECONDS, lambda: message_box(application) is None or None) is None:
+        raise Failure("the message box stayed after its button was pressed")

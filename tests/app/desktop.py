@@ -266,14 +266,14 @@ class SessionBus:
     services started on it keep, so that no test reads or changes the user's own desktop
     settings."""
 
-    def __init__(self, server, log_dir):
-        self.home = os.path.join(log_dir, "session")
+    def __init__(self, server, log_dir, name="session"):
+        self.home = os.path.join(log_dir, name)
         folders = {name: os.path.join(self.home, name.lower())
                    for name in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                                 "XDG_DATA_HOME")}
         for folder in folders.values():
             os.makedirs(folder, 0o700)
-        self.log = open(os.path.join(log_dir, "dbus.log"), "wb")
+        self.log = open(os.path.join(log_dir, f"{name}-dbus.log"), "wb")
         self.process = subprocess.Popen(
             # The socket goes with the test's other files, not into the shared temporary folder.
             ["dbus-daemon", "--session", "--nofork", "--print-address=1",
@@ -295,7 +295,7 @@ class SessionBus:
             raise Failure("dbus-daemon did not report its address")
         address = pipe.readline().decode().strip()
         if not address:
-            raise Failure("dbus-daemon ended before it opened a bus (see dbus.log)")
+            raise Failure(f"dbus-daemon ended before it opened a bus (see {self.log.name})")
         return address
 
     def close(self):

@@ -48,8 +48,8 @@ class StoppedSessionBus(SessionBus):
     """A session bus whose daemon is stopped, as a hung one: it takes connections and never
     answers."""
 
-    def __init__(self, server, log_dir):
-        super().__init__(server, log_dir)
+    def __init__(self, server, log_dir, name="session"):
+        super().__init__(server, log_dir, name)
         self.process.send_signal(signal.SIGSTOP)
 
     def close(self):

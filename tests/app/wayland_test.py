@@ -4,14 +4,17 @@
 
 """sorvane on Wayland, under a real compositor: the window maps with its title and app id, a
 copy made through the accessibility tree reads back from the Wayland clipboard as the exact
-code, and SIGTERM ends the program with status 0.
+code, Ctrl+Shift+P takes the desktop portal's colour, and without a portal says that nothing can
+pick, and SIGTERM ends the program with status 0.
 
     wayland_test.py PATH/TO/sorvane
 
 Weston runs nested in the private X display, with its X11 backend, which gives it a seat with a
 keyboard and a pointer, as a desktop session has; the program runs on Weston's socket with no X
 display at all. A private D-Bus session carries the accessibility bus, through which the test
-presses the window's buttons and moves its sliders, since no X input reaches a Wayland client.
+presses the window's buttons, moves and reads its sliders and finds its message box, and a
+stand-in for the portal (fake_portal.py). Keys typed on Weston's own X window reach the client
+Weston gives its keyboard focus to, as keys on a desktop's keyboard do.
 """
 
 import os
@@ -23,6 +26,7 @@ import sys
 import accessible_tree
 from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, SessionBus, expect_equal, main,
                      poll, read_until, require_debian_module, stop)
+from fake_portal import FakePortal
 
 SOCKET = "sorvane-test-wayland"
 TITLE = "Sorvane"
@@ -46,6 +50,7 @@ class Weston:
     own."""
 
     def __init__(self, server, log_dir):
+        self.server = server
         self.runtime_dir = os.path.join(log_dir, "wayland-runtime")
         os.mkdir(self.runtime_dir, 0o700)
         self.log_path = os.path.join(log_dir, "weston.log")
@@ -59,11 +64,23 @@ class Weston:
             raise Failure(f"weston opened no socket within {STARTUP_SECONDS} s "
                           f"(see {self.log_path})")
         self.env = {"WAYLAND_DISPLAY": SOCKET, "XDG_RUNTIME_DIR": self.runtime_dir}
+        self._take_keyboard()
+
+    def _take_keyboard(self):
+        """Gives Weston's X11 window the X keyboard focus, before any client shows: Weston then
+        hands the keys typed there on to the client it gives its own keyboard focus to, as a
+        desktop's keyboard does. Taken later, from the display's initial focus, which follows
+        the pointer, Weston now and then forgets which client had its keyboard."""
+        window = self.server.run("xdotool", "search", "--class", "^Weston Compositor$").stdout
+        self.server.run("xdotool", "windowfocus", "--sync", window.split()[0])
 
     def _ended(self):
         if self.process.poll() is not None:
             raise Failure(f"weston ended with status {self.process.returncode} "
                           f"(see {self.log_path})")
+
+    def keys(self, *names):
+        self.server.run("xdotool", "key", "--delay", "20", *names)
 
     def paste(self):
         result = subprocess.run(["wl-paste", "--no-newline"],
@@ -143,6 +160,22 @@ class WaylandProgram:
     def find(self, role, name):
         return accessible_tree.find(self.application, role, name)
 
+    def keys(self, weston, *names):
+        """Types the keys into the window, once Weston has given it the keyboard focus."""
+        if poll(REACTION_SECONDS, lambda: self._keyboard_focus() == "enter" or None) is None:
+            raise Failure(f"Weston did not give the window the keyboard focus within "
+                          f"{REACTION_SECONDS} s")
+        weston.keys(*names)
+
+    def _keyboard_focus(self):
+        """How the keyboard focus last changed for the window, as the protocol log tells it:
+        "enter", "leave", or None before either."""
+        changes = re.findall(OBJECT.format("wl_keyboard") + r"\.(enter|leave)\(", self.log())
+        return changes[-1][1] if changes else None
+
+    def colour(self, half):
+        return accessible_tree.half_colour(self.application, half)
+
     def press(self, button):
         self.find(accessible_tree.pyatspi().ROLE_PUSH_BUTTON, button).queryAction().doAction(0)
 
@@ -152,7 +185,7 @@ class WaylandProgram:
 
 def run(binary, server, log_dir):
     bus = SessionBus(server, log_dir)
-    weston = program = None
+    weston = program = portal = None
     try:
         # Where pyatspi finds the accessibility bus; an address from the user's session would
         # lead to the user's own desktop.
@@ -160,6 +193,7 @@ def run(binary, server, log_dir):
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         pyatspi = accessible_tree.pyatspi()
         weston = Weston(server, log_dir)
+        portal = FakePortal(bus, log_dir, ["colour:0.2,0.4,0.6"])
         program = WaylandProgram(binary, weston, bus, log_dir)
 
         toplevel = poll(STARTUP_SECONDS, lambda: mapped_toplevel(program.log()))
@@ -167,12 +201,31 @@ def run(binary, server, log_dir):
         print("ok   window maps with its title and app id", flush=True)
 
         program.find_application()
-        # Background red to 18, applied: the code differs from any at start.
+        # The portal takes a pick, then it is gone and nothing can pick.
+        program.keys(weston, "ctrl+shift+p")
+        expect_equal("the portal's call and its parent window, which Wayland does not name",
+                     ["PickColor", "-"], portal.next_line()[:2])
+        expect_equal("background sliders after the portal's colour", (51, 102, 153),
+                     read_until(lambda: program.colour("background"), (51, 102, 153)))
+        print("ok   a pick takes the portal's colour", flush=True)
+        portal.close()
+        program.keys(weston, "ctrl+shift+p")
+        box = poll(REACTION_SECONDS, lambda: accessible_tree.message_box(program.application))
+        if box is None:
+            raise Failure("no message after Ctrl+Shift+P with no portal on Wayland")
+        accessible_tree.close_message_box(program.application, box)
+        expect_equal("background sliders after a pick without a portal", (51, 102, 153),
+                     program.colour("background"))
+        print("ok   without a portal, a pick says it cannot", flush=True)
+
+        # Background red to 18, applied: the code differs from any before. The copy comes after
+        # the message box: with Qt 6.4, a message shown after a copy on Wayland leaves the copy
+        # behind at the end, which the sanitizer build reports as a leak.
         program.find(pyatspi.ROLE_SCROLL_BAR, "背景の赤").queryValue().currentValue = 18
         program.press("変更を反映する")
         program.press("背景の色コードをコピーする")
-        expect_equal("Wayland clipboard after the copy", "#120000",
-                     read_until(weston.paste, "#120000"))
+        expect_equal("Wayland clipboard after the copy", "#126699",
+                     read_until(weston.paste, "#126699"))
         print("ok   a copy reads back from the Wayland clipboard", flush=True)
 
         program.process.send_signal(signal.SIGTERM)
@@ -188,11 +241,15 @@ def run(binary, server, log_dir):
     finally:
         if program is not None:
             program.close()
+        if portal is not None:
+            portal.close()
         if weston is not None:
             weston.close()
         bus.close()
 
 
 if __name__ == "__main__":
-    require_debian_module("wayland_test", "pyatspi", "python3-pyatspi")
-    sys.exit(main("wayland_test", ("Xvfb", "weston", "wl-paste", "dbus-daemon"), run))
+    for module, package in (("pyatspi", "python3-pyatspi"), ("dbus", "python3-dbus"),
+                            ("gi", "python3-gi")):
+        require_debian_module("wayland_test", module, package)
+    sys.exit(main("wayland_test", ("Xvfb", "xdotool", "weston", "wl-paste", "dbus-daemon"), run))

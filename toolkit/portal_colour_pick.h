@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Sorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A pick through the desktop portal's colour picker on the session bus: the portal lets the user
+// choose a point of the screen in its own way and answers with the colour, or with the user's
+// cancel. The call that starts the pick is given up after a bound, and a bus, portal or picker
+// that is missing or fails means no portal; once the portal has taken the request, the user may
+// take as long as they like.
+
+#include "toolkit/pick_attempt.h"
+
+#include <QDBusConnection>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QDBusMessage;
+class QDBusPendingCallWatcher;
+
+namespace sorvane {
+
+class PortalColourPick final : public PickAttempt {
+    Q_OBJECT
+
+public:
+    /// Sends the request at once; parentWindow names the window the portal's dialog belongs to
+    /// ("x11:" and its id in hex, or empty), token makes the request's object path the program's
+    /// own, and differs from every earlier pick's.
+    PortalColourPick(QObject& owner, const QString& parentWindow, const QString& token,
+                     Ended ended);
+    ~PortalColourPick() override;
+    PortalColourPick(const PortalColourPick&) = delete;
+    PortalColourPick& operator=(const PortalColourPick&) = delete;
+    PortalColourPick(PortalColourPick&&) = delete;
+    PortalColourPick& operator=(PortalColourPick&&) = delete;
+
+private:
+    enum class Request { Sent, Open, Over };
+
+    void callAnswered(QDBusPendingCallWatcher& call);
+    Q_SLOT void responded(const QDBusMessage& response);
+    void listenAt(const QString& requestPath);
+    void release() override;
+
+    QDBusConnection m_bus;
+    Request m_request = Request::Over;
+    /// The request's object paths the response is awaited at: the one the portal is asked to
+    /// use, and the one it answered with where that differs.
+    QStringList m_requestPaths;
+    QDBusPendingCallWatcher* m_call = nullptr;
+    /// Tells from the event loop, as every end is told, that there is no bus to ask.
+    QTimer m_noBus;
+};
+
+} // namespace sorvane
