@@ -111,21 +111,38 @@ void PortalColourPick::callAnswered(QDBusPendingCallWatcher& call) {
         return end(std::nullopt);
     }
     m_request = Request::Open;
+    m_portal = reply.reply().service();
     if (const QString path = reply.value().path(); !m_requestPaths.contains(path)) {
         // An older portal makes up a path of its own.
         listenAt(path);
     }
+    for (const QDBusMessage& response : std::exchange(m_earlyResponses, {})) {
+        if (m_request == Request::Open) {
+            takeResponse(response);
+        }
+    }
 }
 
 void PortalColourPick::responded(const QDBusMessage& response) {
+    if (m_portal.isEmpty()) {
+        m_earlyResponses.append(response);
+        return;
+    }
+    takeResponse(response);
+}
+
+void PortalColourPick::takeResponse(const QDBusMessage& response) {
+    if (response.service() != m_portal) {
+        return;
+    }
     m_request = Request::Over;
     end(pickOf(response));
 }
 
 void PortalColourPick::listenAt(const QString& requestPath) {
     m_requestPaths.append(requestPath);
-    // QtDBus hears a bus signal only through a slot named by its signature. Any sender counts:
-    // the path is this program's own, and naming the portal's service would cost a blocking
+    // QtDBus hears a bus signal only through a slot named by its signature. The sender is
+    // checked as the response comes in: naming the portal's service here would cost a blocking
     // look-up of its owner on the bus.
     m_bus.connect(QString(), requestPath, requestInterface, QStringLiteral("Response"), this,
                   SLOT(responded(QDBusMessage)));

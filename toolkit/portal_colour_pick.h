@@ -12,11 +12,12 @@
 #include "toolkit/pick_attempt.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
-class QDBusMessage;
 class QDBusPendingCallWatcher;
 
 namespace sorvane {
@@ -41,6 +42,7 @@ private:
 
     void callAnswered(QDBusPendingCallWatcher& call);
     Q_SLOT void responded(const QDBusMessage& response);
+    void takeResponse(const QDBusMessage& response);
     void listenAt(const QString& requestPath);
     void release() override;
 
@@ -50,6 +52,11 @@ private:
     /// use, and the one it answered with where that differs.
     QStringList m_requestPaths;
     QDBusPendingCallWatcher* m_call = nullptr;
+    /// The portal's own name on the bus, known from its reply to the call: any program on the
+    /// bus can send a signal at the request's path, and only the portal's response counts.
+    QString m_portal;
+    /// Responses heard before the reply named the portal, judged once it has.
+    QList<QDBusMessage> m_earlyResponses;
     /// Tells from the event loop, as every end is told, that there is no bus to ask.
     QTimer m_noBus;
 };

@@ -17,6 +17,9 @@ was started with, as a portal does for a user who picks, cancels or is never ask
     silent          the call is never answered
     pending:R,G,B   the call is answered, its Response is sent only as the next call comes in,
                     before that call is answered
+    impostor:R,G,B  another program on the bus sends a Response with magenta at the request's
+                    path before the call's reply; the portal itself answers with R,G,B a moment
+                    after the reply
 
 Calls past the last answer are never answered. It writes "ready" on stdout once it owns the
 name, then a line for each call: "PickColor", the parent window ("-" for none) and the handle
@@ -43,6 +46,8 @@ def say(*words):
 
 def serve(answers):
     import dbus
+    import dbus.bus
+    import dbus.lowlevel
     import dbus.mainloop.glib
     import dbus.service
     from gi.repository import GLib
@@ -88,10 +93,17 @@ def serve(answers):
             else:
                 path = f"{PORTAL_PATH}/request/{sender[1:].replace('.', '_')}/{token}"
             request = Request(self.bus, path)
+            if kind == "impostor":
+                impostor = dbus.bus.BusConnection(os.environ["DBUS_SESSION_BUS_ADDRESS"])
+                forged = dbus.lowlevel.SignalMessage(path, REQUEST, "Response")
+                forged.append(dbus.UInt32(0), colour_results("1,0,1"), signature="ua{sv}")
+                impostor.send_message(forged)
+                impostor.flush()
+                impostor.close()
             if kind == "colour":
                 request.Response(0, colour_results(fractions))
                 reply(path)
-            elif kind == "own-path":
+            elif kind in ("own-path", "impostor"):
                 reply(path)
 
                 def answer_late():

@@ -177,8 +177,9 @@ def a_grab_held_on_means_no_pick(program):
 
 
 # With the portal's stand-in: the answers it gives, one a call, in the order the cases ask.
-PORTAL_ANSWERS = ("colour:0.2,0.4,0.6", "cancel", "pending:0,0,0", "own-path:1,0.5,0")
-PORTAL_COLOURS = {"first": (51, 102, 153), "own-path": (255, 128, 0)}
+PORTAL_ANSWERS = ("colour:0.2,0.4,0.6", "cancel", "pending:0,0,0", "own-path:1,0.5,0",
+                  "impostor:0,0.6,0.4")
+PORTAL_COLOURS = {"first": (51, 102, 153), "own-path": (255, 128, 0), "impostor": (0, 153, 102)}
 
 
 def expect_call(portal, program):
@@ -218,6 +219,15 @@ def a_pick_given_up_is_never_taken(program, portal):
     expect_call(portal, program)
     program.expect_colours("after a pick given up, and the next answered at the portal's own path",
                            PORTAL_COLOURS["first"], PORTAL_COLOURS["own-path"])
+
+
+def only_the_portal_answers_its_request(program, portal):
+    # The focus is still on a text slider. Another program sends magenta at the request's path
+    # before the portal replies; the portal's own colour comes after.
+    program.keys("ctrl+shift+p")
+    expect_call(portal, program)
+    program.expect_colours("after another program's answer and then the portal's",
+                           PORTAL_COLOURS["first"], PORTAL_COLOURS["impostor"])
 
 
 # Portals that cannot pick, then the crosshair.
@@ -295,7 +305,7 @@ def run(binary, server, log_dir):
         failures += run_with_portal(
             program_for, bus, log_dir, "portal", PORTAL_ANSWERS,
             [portal_colour_goes_to_the_focused_half, portal_cancel_changes_nothing,
-             a_pick_given_up_is_never_taken])
+             a_pick_given_up_is_never_taken, only_the_portal_answers_its_request])
         failures += run_with_portal(
             program_for, bus, log_dir, "portal_fallback", FALLBACK_ANSWERS,
             [silent_portal_is_given_up_and_the_window_works_meanwhile,
