@@ -27,7 +27,7 @@ private slots:
             window, [&ends](const ScreenPick& pick) { ends.push_back(pick); });
         picker->start();
         QVERIFY(ends.empty());
-        QTRY_COMPARE(ends.size(), 1U);
+        QVERIFY(QTest::qWaitFor([&ends] { return !ends.empty(); }));
         QCOMPARE(ends.front(), ScreenPick{PickOutcome::Unavailable});
         // Nothing more arrives for the same pick.
         QTest::qWait(50);
@@ -41,7 +41,7 @@ private slots:
             window, [&ends](const ScreenPick& pick) { ends.push_back(pick); });
         picker->start();
         picker->start();
-        QTRY_COMPARE(ends.size(), 1U);
+        QVERIFY(QTest::qWaitFor([&ends] { return !ends.empty(); }));
         QTest::qWait(50);
         QCOMPARE(ends.size(), 1U);
     }
@@ -56,7 +56,7 @@ private slots:
             }
         });
         picker->start();
-        QTRY_COMPARE(ends, 2);
+        QVERIFY(QTest::qWaitFor([&ends] { return ends == 2; }));
         QTest::qWait(50);
         QCOMPARE(ends, 2);
     }
