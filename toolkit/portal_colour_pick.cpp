@@ -111,11 +111,34 @@ void PortalColourPick::callAnswered(QDBusPendingCallWatcher& call) {
         return end(std::nullopt);
     }
     m_request = Request::Open;
-    m_portal = reply.reply().service();
     if (const QString path = reply.value().path(); !m_requestPaths.contains(path)) {
         // An older portal makes up a path of its own.
         listenAt(path);
     }
+    askForThePortalsName();
+}
+
+// The reply's own sender would name the portal, but Qt 6.8 leaves it out of a pending call's
+// reply; the bus itself tells who owns the portal's name, without blocking.
+void PortalColourPick::askForThePortalsName() {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ask << portalService;
+    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, static_cast<int>(callBound.count())),
+                                         this);
+    connect(m_call, &QDBusPendingCallWatcher::finished, this,
+            [this] { portalNamed(*std::exchange(m_call, nullptr)); });
+}
+
+// A portal the bus cannot name cannot be told from another program: as if there were none.
+void PortalColourPick::portalNamed(QDBusPendingCallWatcher& call) {
+    call.deleteLater();
+    const QDBusPendingReply<QString> owner = call;
+    if (owner.isError()) {
+        return end(std::nullopt);
+    }
+    m_portal = owner.value();
     for (const QDBusMessage& response : std::exchange(m_earlyResponses, {})) {
         if (m_request == Request::Open) {
             takeResponse(response);

@@ -41,6 +41,8 @@ private:
     enum class Request { Sent, Open, Over };
 
     void callAnswered(QDBusPendingCallWatcher& call);
+    void askForThePortalsName();
+    void portalNamed(QDBusPendingCallWatcher& call);
     Q_SLOT void responded(const QDBusMessage& response);
     void takeResponse(const QDBusMessage& response);
     void listenAt(const QString& requestPath);
@@ -51,11 +53,13 @@ private:
     /// The request's object paths the response is awaited at: the one the portal is asked to
     /// use, and the one it answered with where that differs.
     QStringList m_requestPaths;
+    /// The call awaiting its reply: the pick itself, then the question of the portal's name.
     QDBusPendingCallWatcher* m_call = nullptr;
-    /// The portal's own name on the bus, known from its reply to the call: any program on the
-    /// bus can send a signal at the request's path, and only the portal's response counts.
+    /// The portal's own name on the bus, asked of the bus once the portal has taken the
+    /// request: any program on the bus can send a signal at the request's path, and only the
+    /// portal's response counts.
     QString m_portal;
-    /// Responses heard before the reply named the portal, judged once it has.
+    /// Responses heard before the portal's name is known, judged once it is.
     QList<QDBusMessage> m_earlyResponses;
     /// Tells from the event loop, as every end is told, that there is no bus to ask.
     QTimer m_noBus;
