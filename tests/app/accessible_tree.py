@@ -60,11 +60,30 @@ def half_colour(application, half):
         for component in COMPONENTS)
 
 
+def descendants_with_role(node, role):
+    """Every descendant of the node with the role. The tree may change while it is walked, as
+    when a message box closes: a node that has gone by the time it is reached is passed over."""
+    from gi.repository import GLib
+    found = []
+    try:
+        children = list(node)
+    except (GLib.Error, TypeError):
+        return found
+    for child in children:
+        if child is None:
+            continue
+        try:
+            if child.getRole() == role:
+                found.append(child)
+        except GLib.Error:
+            continue
+        found += descendants_with_role(child, role)
+    return found
+
+
 def message_box(application):
     """The message box the program shows, or None while it shows none."""
-    atspi = pyatspi()
-    found = atspi.findAllDescendants(application,
-                                     lambda node: node.getRole() == atspi.ROLE_ALERT)
+    found = descendants_with_role(application, pyatspi().ROLE_ALERT)
     return found[0] if found else None
 
 
@@ -73,9 +92,7 @@ def close_message_box(application, box):
     atspi = pyatspi()
 
     def buttons():
-        found = atspi.findAllDescendants(box,
-                                         lambda node: node.getRole() == atspi.ROLE_PUSH_BUTTON)
-        return found or None
+        return descendants_with_role(box, atspi.ROLE_PUSH_BUTTON) or None
 
     # The box may show before its button reaches the tree.
     found = poll(REACTION_SECONDS, buttons) or []
