@@ -17,8 +17,8 @@ import os
 import sys
 
 import accessible_tree
-from desktop import (Failure, Program, SessionBus, expect_equal, main, read_until,
-                     require_debian_module, run_cases)
+from desktop import (ACCESSIBILITY_BUS, Failure, Program, SessionBus, expect_equal, main,
+                     read_until, require_debian_module, run_cases)
 
 # What the session bus starts when a program asks for the accessibility bus.
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -248,7 +248,7 @@ RUNS = (
 
 def run(binary, server, log_dir):
     global pyatspi
-    bus = SessionBus(server, log_dir)
+    bus = SessionBus(server, log_dir, activates=(ACCESSIBILITY_BUS,))
     try:
         os.environ.update(DISPLAY=server.display, DBUS_SESSION_BUS_ADDRESS=bus.address)
         # An address from the user's session would lead to the user's own desktop.

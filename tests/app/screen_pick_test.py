@@ -21,8 +21,8 @@ import time
 
 import accessible_tree
 from accessibility_test import AccessibleProgram
-from desktop import (REACTION_SECONDS, Failure, Program, SessionBus, expect_equal, main, poll,
-                     read_until, require_debian_module, run_cases)
+from desktop import (ACCESSIBILITY_BUS, REACTION_SECONDS, Failure, Program, SessionBus,
+                     expect_equal, main, poll, read_until, require_debian_module, run_cases)
 from fake_portal import FakePortal
 from unusual_desktop_test import StoppedSessionBus
 
@@ -287,7 +287,7 @@ def run_with_portal(program_for, bus, log_dir, name, answers, cases):
 def run(binary, server, log_dir):
     patches = [ColourPatch(server, colour, top_left) for colour, top_left in PATCHES.values()]
     pointer = Pointer(server)
-    bus = SessionBus(server, log_dir)
+    bus = SessionBus(server, log_dir, activates=(ACCESSIBILITY_BUS,))
     try:
         os.environ.update(DISPLAY=server.display, DBUS_SESSION_BUS_ADDRESS=bus.address)
         # An address from the user's session would lead to the user's own desktop.

@@ -24,8 +24,8 @@ import subprocess
 import sys
 
 import accessible_tree
-from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, SessionBus, expect_equal, main,
-                     poll, read_until, require_debian_module, stop)
+from desktop import (ACCESSIBILITY_BUS, REACTION_SECONDS, STARTUP_SECONDS, Failure, SessionBus,
+                     expect_equal, main, poll, read_until, require_debian_module, stop)
 from fake_portal import FakePortal
 
 SOCKET = "sorvane-test-wayland"
@@ -184,7 +184,7 @@ class WaylandProgram:
 
 
 def run(binary, server, log_dir):
-    bus = SessionBus(server, log_dir)
+    bus = SessionBus(server, log_dir, activates=(ACCESSIBILITY_BUS,))
     weston = program = portal = None
     try:
         # Where pyatspi finds the accessibility bus; an address from the user's session would
