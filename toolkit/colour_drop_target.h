@@ -5,7 +5,8 @@
 
 // Lets a control take colours dragged onto it. A drag whose offer reads as colours is accepted
 // as a copy and any other is refused, so that the cursor says before the drop whether anything
-// would land; a refused drag never reaches the window's behaviour.
+// would land; a refused drag never reaches the window's behaviour. An offer of neither text nor
+// a colour is refused from its types alone, without reading it.
 
 #include "model/colour_reading.h"
 
@@ -16,21 +17,23 @@
 
 namespace sorvane {
 
+class DragReading;
+
 class ColourDropTarget final : public QObject {
 public:
     /// Runs for each drop taken, with where on the target it landed.
     using Dropped = std::function<void(const ColourReading&, QPoint)>;
 
-    /// Belongs to the target, which takes drops from now on.
-    ColourDropTarget(QWidget& target, Dropped dropped);
+    /// Belongs to the target, which takes drops from now on; the offer is read through the
+    /// window's one reading of each drag.
+    ColourDropTarget(QWidget& target, DragReading& reading, Dropped dropped);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    DragReading& m_reading;
     Dropped m_dropped;
-    /// Whether the drag over the target reads as colours, found once as it enters.
-    bool m_offerTakesColours = false;
 };
 
 } // namespace sorvane

@@ -28,7 +28,9 @@ const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request"
 // the user, who has pressed the keys and is waiting, gets the crosshair instead.
 constexpr std::chrono::milliseconds callBound{3000};
 
-enum class Response : uint { Success = 0, Cancelled = 1 };
+// The response code of a pick that brought a colour; cancels and other ends have codes of their
+// own.
+constexpr uint success = 0;
 
 // Where the portal puts the request object for a handle token: under the caller's unique name
 // on the bus, without its colon and with its dots as underscores.
@@ -55,24 +57,32 @@ enum class Response : uint { Success = 0, Cancelled = 1 };
     return colourFromFractions(red, green, blue);
 }
 
+// Nothing is read of a response before its signature is known to be the portal's: QtDBus reads
+// a value as the type it is asked for, and crashes on one of another type.
 [[nodiscard]] std::optional<ScreenPick> pickOf(const QDBusMessage& response) {
+    if (response.signature() != QLatin1String("ua{sv}")) {
+        return std::nullopt;
+    }
     const QList<QVariant> arguments = response.arguments();
-    if (arguments.size() != 2) {
-        return std::nullopt;
-    }
-    switch (static_cast<Response>(arguments[0].toUInt())) {
-    case Response::Success: {
-        const auto results = qdbus_cast<QVariantMap>(arguments[1]);
-        if (const auto colour = colourOf(results.value(QStringLiteral("color")))) {
-            return ScreenPick{.outcome = PickOutcome::Picked, .colour = *colour};
-        }
-        return std::nullopt;
-    }
-    case Response::Cancelled:
+    // The portal took the request and ended it without a colour, as the user's Esc in its picker:
+    // the pick is over, and there is a portal.
+    if (arguments[0].toUInt() != success) {
         return ScreenPick{.outcome = PickOutcome::Cancelled};
     }
-    // The portal could not pick (it ended the interaction some other way): as if there were none.
+    const auto results = qdbus_cast<QVariantMap>(arguments[1]);
+    if (const auto colour = colourOf(results.value(QStringLiteral("color")))) {
+        return ScreenPick{.outcome = PickOutcome::Picked, .colour = *colour};
+    }
     return std::nullopt;
+}
+
+// A question to the bus itself about a name on it.
+[[nodiscard]] QDBusMessage busQuestion(const QString& question, const QString& name) {
+    const QString bus = QStringLiteral("org.freedesktop.DBus");
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(bus, QStringLiteral("/org/freedesktop/DBus"), bus, question);
+    ask << name;
+    return ask;
 }
 
 } // namespace
@@ -93,18 +103,24 @@ PortalColourPick::PortalColourPick(QObject& owner, const QString& parentWindow,
         portalService, portalObject, screenshotInterface, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     m_request = Request::Sent;
-    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(call, static_cast<int>(callBound.count())),
-                                         this);
-    connect(m_call, &QDBusPendingCallWatcher::finished, this,
-            [this] { callAnswered(*std::exchange(m_call, nullptr)); });
+    send(call, &PortalColourPick::callAnswered);
 }
 
 PortalColourPick::~PortalColourPick() {
     release();
 }
 
-void PortalColourPick::callAnswered(QDBusPendingCallWatcher& call) {
-    call.deleteLater();
+void PortalColourPick::send(const QDBusMessage& call, Answered answered) {
+    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(call, static_cast<int>(callBound.count())),
+                                         this);
+    connect(m_call, &QDBusPendingCallWatcher::finished, this, [this, answered] {
+        QDBusPendingCallWatcher* finished = std::exchange(m_call, nullptr);
+        finished->deleteLater();
+        (this->*answered)(*finished);
+    });
+}
+
+void PortalColourPick::callAnswered(const QDBusPendingCall& call) {
     const QDBusPendingReply<QDBusObjectPath> reply = call;
     if (reply.isError()) {
         m_request = Request::Over;
@@ -115,25 +131,14 @@ void PortalColourPick::callAnswered(QDBusPendingCallWatcher& call) {
         // An older portal makes up a path of its own.
         listenAt(path);
     }
-    askForThePortalsName();
-}
-
-// The reply's own sender would name the portal, but Qt 6.8 leaves it out of a pending call's
-// reply; the bus itself tells who owns the portal's name, without blocking.
-void PortalColourPick::askForThePortalsName() {
-    QDBusMessage ask = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
-    ask << portalService;
-    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, static_cast<int>(callBound.count())),
-                                         this);
-    connect(m_call, &QDBusPendingCallWatcher::finished, this,
-            [this] { portalNamed(*std::exchange(m_call, nullptr)); });
+    // The reply's own sender would name the portal, but Qt 6.8 leaves it out of a pending call's
+    // reply; the bus itself tells who owns the portal's name, without blocking.
+    send(busQuestion(QStringLiteral("GetNameOwner"), portalService),
+         &PortalColourPick::portalNamed);
 }
 
 // A portal the bus cannot name cannot be told from another program: as if there were none.
-void PortalColourPick::portalNamed(QDBusPendingCallWatcher& call) {
-    call.deleteLater();
+void PortalColourPick::portalNamed(const QDBusPendingCall& call) {
     const QDBusPendingReply<QString> owner = call;
     if (owner.isError()) {
         return end(std::nullopt);
@@ -144,6 +149,35 @@ void PortalColourPick::portalNamed(QDBusPendingCallWatcher& call) {
             takeResponse(response);
         }
     }
+    if (m_request == Request::Open) {
+        watchThePortal();
+    }
+}
+
+// The watch is in place before the bus is asked whether the portal is still there, so that a
+// portal leaving at any moment after it was named is heard one way or the other.
+void PortalColourPick::watchThePortal() {
+    m_portalWatch.setConnection(m_bus);
+    m_portalWatch.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    m_portalWatch.setWatchedServices({m_portal});
+    connect(&m_portalWatch, &QDBusServiceWatcher::serviceUnregistered, this,
+            &PortalColourPick::portalLeft);
+    send(busQuestion(QStringLiteral("NameHasOwner"), m_portal), &PortalColourPick::portalFound);
+}
+
+void PortalColourPick::portalFound(const QDBusPendingCall& call) {
+    if (const QDBusPendingReply<bool> present = call; present.isError() || !present.value()) {
+        portalLeft();
+    }
+}
+
+// A portal that ended with the request open never answers it.
+void PortalColourPick::portalLeft() {
+    if (m_request != Request::Open) {
+        return;
+    }
+    m_request = Request::Over;
+    end(std::nullopt);
 }
 
 void PortalColourPick::responded(const QDBusMessage& response) {
@@ -173,6 +207,7 @@ void PortalColourPick::listenAt(const QString& requestPath) {
 
 void PortalColourPick::release() {
     m_noBus.stop();
+    m_portalWatch.setWatchedServices({});
     delete std::exchange(m_call, nullptr);
     for (const QString& path : std::as_const(m_requestPaths)) {
         m_bus.disconnect(QString(), path, requestInterface, QStringLiteral("Response"), this,

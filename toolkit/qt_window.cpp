@@ -7,6 +7,7 @@
 #include "toolkit/code_drag_source.h"
 #include "toolkit/colour_drop_target.h"
 #include "toolkit/colour_offer.h"
+#include "toolkit/drag_reading.h"
 #include "toolkit/qt_values.h"
 #include "toolkit/screen_fit.h"
 #include "window/colour_halves.h"
@@ -121,12 +122,13 @@ void QtWindow::connectColourTransfers() {
     m_picker = new ScreenColourPicker(*m_window, [this](const ScreenPick& pick) {
         deliver([&pick](WindowEvents& events) { events.colourPicked(pick); });
     });
+    auto* dragReading = new DragReading(*m_window);
     for (const ControlSpec& row : controls()) {
         if (!dropHalf(row.id)) {
             continue;
         }
         new ColourDropTarget(
-            widgetOf(m_controls, row.id),
+            widgetOf(m_controls, row.id), *dragReading,
             [this, target = row.id](const ColourReading& reading, QPoint at) {
                 deliver([&reading, landing = landingOf(target, at)](WindowEvents& events) {
                     events.coloursDropped(reading, landing);

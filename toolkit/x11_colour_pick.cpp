@@ -40,6 +40,17 @@ template <typename Event> [[nodiscard]] Event eventAs(const xcb_generic_event_t&
     return screen.rem != 0 ? screen.data : nullptr;
 }
 
+[[nodiscard]] const xcb_screen_t* screenWithRoot(xcb_connection_t& connection,
+                                                 xcb_window_t root) noexcept {
+    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(&connection)); screen.rem != 0;
+         xcb_screen_next(&screen)) {
+        if (screen.data->root == root) {
+            return screen.data;
+        }
+    }
+    return nullptr;
+}
+
 // The crosshair of the cursor font every X server has.
 [[nodiscard]] xcb_cursor_t crosshairCursor(xcb_connection_t& connection) {
     constexpr std::string_view cursorFont = "cursor";
@@ -158,7 +169,8 @@ void X11ColourPick::tryToGrab() {
         if (++m_tries < grabTries) {
             return m_retry.start(grabRetryInterval);
         }
-        return end(std::nullopt);
+        // The display can pick; the user can try again once the other program lets go.
+        return end(ScreenPick{.outcome = PickOutcome::HeldByAnother});
     case Grab::Refused:
         return end(std::nullopt);
     }
@@ -205,7 +217,13 @@ void X11ColourPick::pressed(const xcb_button_press_event_t& press) {
     if (press.detail != pickButton) {
         return;
     }
-    const auto colour = readScreenPixel(*m_connection, *m_screen, press.root_x, press.root_y);
+    // The grab is on the first screen's root, but on a display of several screens the pointer
+    // may be on another: the press names the root of the screen it happened on, and its place
+    // there.
+    const xcb_screen_t* screen = screenWithRoot(*m_connection, press.root);
+    const auto colour = screen == nullptr
+                            ? std::nullopt
+                            : readScreenPixel(*m_connection, *screen, press.root_x, press.root_y);
     if (!colour) {
         return end(std::nullopt);
     }

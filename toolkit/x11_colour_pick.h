@@ -8,7 +8,9 @@
 // cancels, other buttons and keys do nothing. Pointer and keyboard are grabbed on a connection
 // of the program's own to the display, watched from Qt's event loop, so that the window goes on
 // painting while the user looks for the colour. A grab another program holds is waited out for
-// about a second; past that, or where the display cannot be reached, this way cannot pick.
+// about a second; past that the pick ends as held by another program, and where the display
+// cannot be reached, this way cannot pick. A click on any screen of the display takes the pixel
+// of that screen.
 
 #include "toolkit/pick_attempt.h"
 #include "toolkit/xcb_reply.h"

@@ -265,6 +265,8 @@ void frmMain::takePickedColour(const ScreenPick& pick) {
         return takeColour(*half, pick.colour);
     case PickOutcome::Unavailable:
         return m_port.showMessage(pickUnavailableMessage());
+    case PickOutcome::HeldByAnother:
+        return m_port.showMessage(pickHeldByAnotherMessage());
     case PickOutcome::Cancelled:
         return;
     }

@@ -21,10 +21,10 @@ namespace sorvane {
 enum class CheckState { Unchecked, Checked };
 enum class Availability { Disabled, Enabled };
 
-enum class PickOutcome { Picked, Cancelled, Unavailable };
+enum class PickOutcome { Picked, Cancelled, Unavailable, HeldByAnother };
 
-/// How a pick from the screen ended: the colour under the pointer, the user's cancel, or no
-/// way to pick on this desktop.
+/// How a pick from the screen ended: the colour under the pointer, the user's cancel, no way to
+/// pick on this desktop, or another program holding the pointer or keyboard for now.
 struct ScreenPick {
     PickOutcome outcome = PickOutcome::Cancelled;
     /// The picked colour; only when the outcome is Picked.

@@ -141,6 +141,12 @@ std::string_view pickUnavailableMessage() noexcept {
            "の画面でもないため）。";
 }
 
+std::string_view pickHeldByAnotherMessage() noexcept {
+    return "ほかのプログラムがマウスポインターかキーボードを使用中のため、色を取れませんでした。"
+           "そのプログラムのメニューやドラッグを閉じてから、もう一度 Ctrl+Shift+P "
+           "を押してください。";
+}
+
 std::string messageFor(ContrastLevel outOfReach, Half moving) {
     return std::string{"どの"}
         .append(nameOf(moving))

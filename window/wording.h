@@ -43,6 +43,9 @@ namespace sorvane {
 /// Why a pick from the screen cannot start on this desktop.
 [[nodiscard]] std::string_view pickUnavailableMessage() noexcept;
 
+/// Why a pick from the screen could not start just now, and that it can be tried again.
+[[nodiscard]] std::string_view pickHeldByAnotherMessage() noexcept;
+
 /// Why no colour of the moving half brings its pair to the level.
 [[nodiscard]] std::string messageFor(ContrastLevel outOfReach, Half moving);
 

@@ -67,7 +67,7 @@ def descendants_with_role(node, role):
     found = []
     try:
         children = list(node)
-    except (GLib.Error, TypeError):
+    except (GLib.Error, TypeError, ValueError):
         return found
     for child in children:
         if child is None:

@@ -194,15 +194,17 @@ def read_until(read, expected):
 
 class XServer:
     """A private Xvfb on a display number the server picks itself, so that parallel runs never
-    collide."""
+    collide; its first screen is screen, and more_screens adds a screen of each size after it."""
 
-    def __init__(self, log_dir, screen="1024x768x24", name="xvfb"):
+    def __init__(self, log_dir, screen="1024x768x24", name="xvfb", more_screens=()):
         read_end, write_end = os.pipe()
         self.log = open(os.path.join(log_dir, f"{name}.log"), "wb")
+        screens = [word for number, size in enumerate((screen, *more_screens))
+                   for word in ("-screen", str(number), size)]
         self.process = subprocess.Popen(
             # -noreset: without it the server starts over whenever its last client leaves,
             # and a program connecting just then is turned away.
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+            ["Xvfb", "-displayfd", str(write_end), *screens,
              "-dpi", "96", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
         os.close(write_end)

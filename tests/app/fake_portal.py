@@ -13,15 +13,20 @@ was started with, as a portal does for a user who picks, cancels or is never ask
     own-path:R,G,B  the same, from a request object at a path of the portal's own making (as
                     older portals do), a moment after the reply
     cancel          the user cancelled
-    other           the interaction ended some other way (response 2)
+    other           the interaction ended some other way (response 2), as a picker's Esc does
     silent          the call is never answered
+    fails           the call is answered with an error, as from a portal without a picker
+    exits           the call is answered, then the portal ends before it responds
+    typed:KIND      a Response of another shape than a portal's, from the portal itself: its
+                    results a{ss}, a{si}, a{iv}, a bare (ddd), or its code the string "0"
+                    (KIND a{ss}, a{si}, a{iv}, (ddd), string-code)
     pending:R,G,B   the call is answered, its Response is sent only as the next call comes in,
                     before that call is answered
     impostor:R,G,B  another program on the bus sends a Response with magenta at the request's
                     path before the call's reply; the portal itself answers with R,G,B a moment
                     after the reply
 
-Calls past the last answer are never answered. It writes "ready" on stdout once it owns the
+Calls past the last answer are never answered, and a portal that has ended answers none. It writes "ready" on stdout once it owns the
 name, then a line for each call: "PickColor", the parent window ("-" for none) and the handle
 token, or "Close" and the request's path. The tests run it through FakePortal.
 """
@@ -36,7 +41,7 @@ from desktop import REACTION_SECONDS, Failure, expect_equal, stop
 PORTAL = "org.freedesktop.portal.Desktop"
 PORTAL_PATH = "/org/freedesktop/portal/desktop"
 REQUEST = "org.freedesktop.portal.Request"
-# How long the own-path answer waits after the reply.
+# How long the own-path answer waits after the reply, and an ending portal before it ends.
 LATE_RESPONSE_MS = 300
 
 
@@ -47,6 +52,7 @@ def say(*words):
 def serve(answers):
     import dbus
     import dbus.bus
+    import dbus.exceptions
     import dbus.lowlevel
     import dbus.mainloop.glib
     import dbus.service
@@ -68,6 +74,17 @@ def serve(answers):
 
     no_results = dbus.Dictionary({}, signature="sv")
 
+    def wrongly_typed(kind):
+        """The Response's body for each shape other than ua{sv}: its signature and values."""
+        colour = dbus.Struct([0.2, 0.4, 0.6], signature="ddd")
+        return {
+            "a{ss}": ("ua{ss}", [0, dbus.Dictionary({"color": "#336699"}, signature="ss")]),
+            "a{si}": ("ua{si}", [0, dbus.Dictionary({"color": 0x336699}, signature="si")]),
+            "a{iv}": ("ua{iv}", [0, dbus.Dictionary({0: colour}, signature="iv")]),
+            "(ddd)": ("u(ddd)", [0, colour]),
+            "string-code": ("sa{sv}", ["0", colour_results("0.2,0.4,0.6")]),
+        }[kind]
+
     class Screenshot(dbus.service.Object):
         def __init__(self, bus):
             super().__init__(bus, PORTAL_PATH)
@@ -86,6 +103,10 @@ def serve(answers):
                 self.pending = None
             kind, _, fractions = (answers.pop(0) if answers else "silent").partition(":")
             if kind == "silent":
+                return
+            if kind == "fails":
+                error(dbus.exceptions.DBusException(
+                    "no picker here", name="org.freedesktop.DBus.Error.NotSupported"))
                 return
             if kind == "own-path":
                 self.own_paths += 1
@@ -111,6 +132,17 @@ def serve(answers):
                     return GLib.SOURCE_REMOVE
 
                 GLib.timeout_add(LATE_RESPONSE_MS, answer_late)
+            elif kind == "typed":
+                reply(path)
+                signature, values = wrongly_typed(fractions)
+                response = dbus.lowlevel.SignalMessage(path, REQUEST, "Response")
+                response.append(*values, signature=signature)
+                self.bus.send_message(response)
+            elif kind == "exits":
+                reply(path)
+                # A while after the reply, long enough for the program to have heard it and
+                # named the portal: a portal that has taken the request, then ends.
+                GLib.timeout_add(LATE_RESPONSE_MS, loop.quit)
             elif kind == "pending":
                 reply(path)
                 self.pending = lambda: request.Response(0, colour_results(fractions))
@@ -123,8 +155,9 @@ def serve(answers):
     # Both kept while the loop runs: the name and the object go when they are collected.
     name = dbus.service.BusName(PORTAL, bus, do_not_queue=True)
     portal = Screenshot(bus)
+    loop = GLib.MainLoop()
     say("ready")
-    GLib.MainLoop().run()
+    loop.run()
     return name, portal
 
 

@@ -8,11 +8,14 @@ one answers, else with the program's own crosshair.
     screen_pick_test.py PATH/TO/sorvane
 
 The program runs on a private X display with a private D-Bus session, where a stand-in for the
-portal (fake_portal.py) answers as the test tells it: with a colour, a cancel, never, or too
-late for a pick already given up. Without it, the pointer becomes a crosshair: the test clicks
-windows of known colours it puts on the screen, presses Esc, or holds the pointer itself for a
-while as another program's menu would. What the pick did is read from the sliders over AT-SPI,
-as a screen reader reads them, and a session bus that does not answer is left alone.
+portal (fake_portal.py) answers as the test tells it: with a colour, a cancel, another end of
+its picker, never, too late for a pick already given up, with an error, with a response of
+another shape than a portal's, or by ending with the pick open. Without it, the pointer becomes
+a crosshair: the test clicks windows of known colours it puts on the screen, presses Esc, or
+holds the pointer itself for a while as another program's menu would. What the pick did is read
+from the sliders over AT-SPI, as a screen reader reads them, and a session bus that does not
+answer is left alone. Last, on a display of two screens, the crosshair takes the pixel of the
+second screen where the click was.
 """
 
 import os
@@ -21,7 +24,7 @@ import time
 
 import accessible_tree
 from accessibility_test import AccessibleProgram
-from desktop import (ACCESSIBILITY_BUS, REACTION_SECONDS, Failure, Program, SessionBus,
+from desktop import (ACCESSIBILITY_BUS, REACTION_SECONDS, Failure, Program, SessionBus, XServer,
                      expect_equal, main, poll, read_until, require_debian_module, run_cases)
 from fake_portal import FakePortal
 from unusual_desktop_test import StoppedSessionBus
@@ -39,11 +42,11 @@ PATCH_SIZE = 100
 
 
 class ColourPatch:
-    """A window of one colour on the display, above the others."""
+    """A window of one colour on a screen of the display, above the others."""
 
-    def __init__(self, server, colour, top_left):
+    def __init__(self, server, colour, top_left, screen_number=0):
         self.display = xdisplay.Display(server.display)
-        screen = self.display.screen()
+        screen = self.display.screen(screen_number)
         pixel = screen.default_colormap.alloc_color(*(channel * 257 for channel in colour)).pixel
         self.window = screen.root.create_window(
             *top_left, PATCH_SIZE, PATCH_SIZE, 0, screen.root_depth, background_pixel=pixel,
@@ -76,6 +79,11 @@ class Pointer:
         if status == X.GrabSuccess:
             self.let_go()
         return status == X.AlreadyGrabbed
+
+    def move_to(self, screen_number, x, y):
+        """To x, y of that screen: xdotool warps only within the first."""
+        self.display.screen(screen_number).root.warp_pointer(x, y)
+        self.display.sync()
 
     def hold(self):
         expect_equal("the test's own grab of the pointer", X.GrabSuccess, self._grab())
@@ -161,7 +169,13 @@ def another_programs_brief_grab_is_waited_out(program):
                            patch_colour("teal"))
 
 
-def a_grab_held_on_means_no_pick(program):
+def message_text(program, box):
+    """What the message box says, as a screen reader reads its labels."""
+    labels = accessible_tree.descendants_with_role(box, accessible_tree.pyatspi().ROLE_LABEL)
+    return " ".join(label.name for label in labels if label.name)
+
+
+def a_grab_held_on_says_so_and_that_the_pick_can_be_tried_again(program):
     program.pointer.hold()
     try:
         program.keys("ctrl+shift+p")
@@ -171,13 +185,18 @@ def a_grab_held_on_means_no_pick(program):
         program.pointer.let_go()
     if message is None:
         raise Failure("no message while another program held the pointer on")
+    text = message_text(program, message)
+    for says, words in (("that another program holds the pointer", "ほかのプログラム"),
+                        ("that the pick can be tried again", "もう一度")):
+        if words not in text:
+            raise Failure(f"the message does not say {says}: {text!r}")
     accessible_tree.close_message_box(program.application, message)
     program.expect_colours("after a pick the desktop did not allow", patch_colour("teal"),
                            patch_colour("teal"))
 
 
 # With the portal's stand-in: the answers it gives, one a call, in the order the cases ask.
-PORTAL_ANSWERS = ("colour:0.2,0.4,0.6", "cancel", "pending:0,0,0", "own-path:1,0.5,0",
+PORTAL_ANSWERS = ("colour:0.2,0.4,0.6", "cancel", "other", "pending:0,0,0", "own-path:1,0.5,0",
                   "impostor:0,0.6,0.4")
 PORTAL_COLOURS = {"first": (51, 102, 153), "own-path": (255, 128, 0), "impostor": (0, 153, 102)}
 
@@ -203,6 +222,22 @@ def portal_cancel_changes_nothing(program, portal):
     program.keys("ctrl+shift+p")
     expect_call(portal, program)
     # Seen in the next case, once a later answer of the portal has arrived.
+
+
+def expect_nothing_more(program, when):
+    """Neither the crosshair nor a message comes, given the time either would take to come."""
+    time.sleep(1)
+    if program.pointer.held_by_another():
+        raise Failure(f"the crosshair came {when}")
+    if accessible_tree.message_box(program.application) is not None:
+        raise Failure(f"a message came {when}")
+
+
+def portal_that_ends_the_pick_without_a_colour_says_nothing(program, portal):
+    # As a picker's Esc ends it on some desktops: the portal is there, and the user is done.
+    program.keys("ctrl+shift+p")
+    expect_call(portal, program)
+    expect_nothing_more(program, "after the portal ended the pick without a colour")
 
 
 def a_pick_given_up_is_never_taken(program, portal):
@@ -231,7 +266,8 @@ def only_the_portal_answers_its_request(program, portal):
 
 
 # Portals that cannot pick, then the crosshair.
-FALLBACK_ANSWERS = ("silent", "other")
+WRONGLY_TYPED = ("a{ss}", "a{si}", "a{iv}", "(ddd)", "string-code")
+FALLBACK_ANSWERS = ("silent", "fails", *(f"typed:{kind}" for kind in WRONGLY_TYPED), "exits")
 
 
 def silent_portal_is_given_up_and_the_window_works_meanwhile(program, portal):
@@ -251,13 +287,38 @@ def silent_portal_is_given_up_and_the_window_works_meanwhile(program, portal):
     program.expect_colours("after Esc and Right", (2, 0, 0), START["text"])
 
 
-def portal_that_cannot_pick_leaves_it_to_the_crosshair(program, portal):
+def pick_with_the_crosshair_after_the_portal(program, portal, when, patch):
     program.keys("ctrl+shift+p")
     expect_call(portal, program)
-    program.pointer.wait_for_crosshair("after the portal could not pick")
-    click_patch(program, "orange")
-    program.expect_colours("after a pick on the orange window", patch_colour("orange"),
+    program.pointer.wait_for_crosshair(when)
+    click_patch(program, patch)
+    program.expect_colours(f"after a pick on the {patch} window", patch_colour(patch),
                            START["text"])
+
+
+def portal_that_cannot_pick_leaves_it_to_the_crosshair(program, portal):
+    pick_with_the_crosshair_after_the_portal(program, portal, "after the portal could not pick",
+                                             "orange")
+
+
+def answers_of_another_shape_are_not_taken(program, portal):
+    # Any program may own the portal's name where no portal runs, and answer as it likes.
+    for kind in WRONGLY_TYPED:
+        program.keys("ctrl+shift+p")
+        expect_call(portal, program)
+        if program.process.poll() is not None:
+            raise Failure(f"the program ended with status {program.process.returncode} on a "
+                          f"response of the shape {kind}")
+        program.pointer.wait_for_crosshair(f"after a response of the shape {kind}")
+        program.keys("Escape")
+        program.pointer.expect_free(f"after Esc, on the crosshair after the shape {kind}")
+    program.expect_colours("after responses of other shapes", patch_colour("orange"),
+                           START["text"])
+
+
+def portal_that_ends_after_taking_the_pick_leaves_it_to_the_crosshair(program, portal):
+    pick_with_the_crosshair_after_the_portal(
+        program, portal, "after the portal ended with the pick open", "teal")
 
 
 # A session bus that does not answer: the program starts without it, so without a portal, and
@@ -266,6 +327,52 @@ def crosshair_picks_without_the_session_bus(program):
     pick_from_patch(program, "orange")
     program.keys("Return")
     program.copy_with("btnCPBack", "#FA8003", " (picked from the orange window and applied)")
+
+
+# A display of two screens, the second larger than the first, and no portal. Each patch on the
+# second screen has the program's window at the same place of the first, or nothing there.
+SECOND_SCREEN = "1600x1000x24"
+SECOND_SCREEN_PATCHES = {"violet": ((120, 40, 200), (20, 20)), "olive": ((110, 120, 20),
+                                                                         (1300, 850))}
+
+
+def crosshair_takes_the_pixel_of_the_screen_clicked(program):
+    for name, (colour, (left, top)) in SECOND_SCREEN_PATCHES.items():
+        program.keys("ctrl+shift+p")
+        program.pointer.wait_for_crosshair("after Ctrl+Shift+P")
+        program.pointer.move_to(1, left + PATCH_SIZE // 2, top + PATCH_SIZE // 2)
+        program.server.run("xdotool", "click", "1")
+        program.pointer.expect_free(f"after a click on the {name} window of the second screen")
+        # Clicked, as the copy button has the focus after the first round.
+        program.click("btnRedraw")
+        program.copy_with("btnCPBack", "#{:02X}{:02X}{:02X}".format(*colour),
+                          f" (picked from the {name} window of the second screen and applied)")
+
+
+def run_on_two_screens(binary, log_dir):
+    server = XServer(log_dir, name="xvfb-two-screens", more_screens=(SECOND_SCREEN,))
+    patches = []
+    pointer = None
+    try:
+        patches = [ColourPatch(server, colour, top_left, screen_number=1)
+                   for colour, top_left in SECOND_SCREEN_PATCHES.values()]
+        pointer = Pointer(server)
+
+        def program_for(name):
+            # No session bus, so no portal: the crosshair at once.
+            program = Program(binary, server, log_dir, name,
+                              env={"DBUS_SESSION_BUS_ADDRESS": "disabled:"})
+            program.pointer = pointer
+            return program
+
+        return run_cases(program_for, "two_screens",
+                         [crosshair_takes_the_pixel_of_the_screen_clicked])
+    finally:
+        for patch in patches:
+            patch.close()
+        if pointer is not None:
+            pointer.close()
+        server.close()
 
 
 def with_portal(portal, case):
@@ -301,15 +408,19 @@ def run(binary, server, log_dir):
         failures = run_cases(program_for, "crosshair", [
             crosshair_click_takes_the_pixel, escape_and_right_button_cancel,
             pick_goes_to_the_text_half_from_a_text_slider,
-            another_programs_brief_grab_is_waited_out, a_grab_held_on_means_no_pick])
+            another_programs_brief_grab_is_waited_out,
+            a_grab_held_on_says_so_and_that_the_pick_can_be_tried_again])
         failures += run_with_portal(
             program_for, bus, log_dir, "portal", PORTAL_ANSWERS,
             [portal_colour_goes_to_the_focused_half, portal_cancel_changes_nothing,
+             portal_that_ends_the_pick_without_a_colour_says_nothing,
              a_pick_given_up_is_never_taken, only_the_portal_answers_its_request])
         failures += run_with_portal(
             program_for, bus, log_dir, "portal_fallback", FALLBACK_ANSWERS,
             [silent_portal_is_given_up_and_the_window_works_meanwhile,
-             portal_that_cannot_pick_leaves_it_to_the_crosshair])
+             portal_that_cannot_pick_leaves_it_to_the_crosshair,
+             answers_of_another_shape_are_not_taken,
+             portal_that_ends_after_taking_the_pick_leaves_it_to_the_crosshair])
         bus.close()
         bus = StoppedSessionBus(server, log_dir, name="stopped-session")
 
@@ -319,8 +430,9 @@ def run(binary, server, log_dir):
             program.pointer = pointer
             return program
 
-        return failures + run_cases(program_without_bus, "stopped_session_bus",
-                                    [crosshair_picks_without_the_session_bus])
+        failures += run_cases(program_without_bus, "stopped_session_bus",
+                              [crosshair_picks_without_the_session_bus])
+        return failures + run_on_two_screens(binary, log_dir)
     finally:
         bus.close()
         pointer.close()

@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,59 @@ DragOutcome dragAndDrop(QWidget& window, QPoint at, QMimeData& offer) {
     QDropEvent drop(QPointF(local), actions, &offer, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return {.cursorAllows = true, .taken = drop.isAccepted()};
+}
+
+// An offer that counts how often its data is fetched: another program's offer is fetched from
+// that program each time, which may take long or never end.
+class CountingOffer final : public QMimeData {
+public:
+    [[nodiscard]] int fetches() const noexcept { return m_fetches; }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        ++m_fetches;
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    mutable int m_fetches = 0;
+};
+
+enum class OfferKind { Code, Colour, NoColourInText, Picture };
+
+void fill(QMimeData& offer, OfferKind kind) {
+    switch (kind) {
+    case OfferKind::Code:
+        return offer.setText(QStringLiteral("#123456"));
+    case OfferKind::Colour:
+        return offer.setColorData(QColor(0x12, 0x34, 0x56));
+    case OfferKind::NoColourInText:
+        return offer.setText(QStringLiteral("hello"));
+    case OfferKind::Picture:
+        return offer.setData(QStringLiteral("image/png"), QByteArrayLiteral("\x89PNG"));
+    }
+}
+
+// A drag as the desktop hands it to the window itself, which passes it on to the widget under
+// the cursor: it enters at the first point, crosses the others, and drops on the last where the
+// cursor allows it.
+DragOutcome dragAcross(QWidget& frame, const QList<QPoint>& path, const QMimeData& offer) {
+    QWindow& window = *frame.windowHandle();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(path.front(), actions, &offer, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    DragOutcome outcome;
+    for (const QPoint& at : path) {
+        QDragMoveEvent move(at, actions, &offer, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        outcome.cursorAllows = move.isAccepted() && move.dropAction() == Qt::CopyAction;
+    }
+    if (outcome.cursorAllows) {
+        QDropEvent drop(QPointF(path.back()), actions, &offer, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        outcome.taken = drop.isAccepted();
+    }
+    return outcome;
 }
 
 enum class Spot { Centre, OnText, BesideText, Corner };
@@ -285,6 +339,61 @@ private slots:
         QCOMPARE(outcome.cursorAllows, !expected.isEmpty());
         QCOMPARE(outcome.taken, !expected.isEmpty());
         QCOMPARE(window.events.seen(), expected);
+    }
+
+    void aDragIsReadOnceAcrossTheWindow_data() {
+        QTest::addColumn<OfferKind>("kind");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("code") << OfferKind::Code << true;
+        QTest::addRow("colour") << OfferKind::Colour << true;
+        QTest::addRow("no colour in the text") << OfferKind::NoColourInText << false;
+        QTest::addRow("picture") << OfferKind::Picture << false;
+    }
+
+    // However many targets the drag crosses, the offer is fetched as for one reading, the drop
+    // included, and not at all where its types say it holds no colour; the cursor still says
+    // at each target whether a drop would land.
+    void aDragIsReadOnceAcrossTheWindow() {
+        QFETCH(OfferKind, kind);
+        QFETCH(bool, taken);
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        QWidget& frame = window.port.widget();
+        QList<QPoint> path;
+        for (const Control target : {Control{Label::lblBack}, Control{Slider::hscRed},
+                                     Control{Label::lblRed}, Control{Slider::hscTGreen},
+                                     Control{Label::lblBackCode}, Control{Label::lblTextCode}}) {
+            const auto& widget = window.named<QWidget>(rowOf(target).name);
+            path << widget.mapTo(&frame, spotOn(widget, Spot::Corner));
+        }
+        CountingOffer offer;
+        fill(offer, kind);
+        CountingOffer alone;
+        fill(alone, kind);
+        static_cast<void>(readOffer(&alone));
+
+        const DragOutcome outcome = dragAcross(frame, path, offer);
+        QCOMPARE(outcome.cursorAllows, taken);
+        QCOMPARE(outcome.taken, taken);
+        QCOMPARE(window.events.seen(),
+                 taken ? QStringList{QStringLiteral("lblTextCode DragDrop")} : QStringList());
+        QCOMPARE(offer.fetches(), kind == OfferKind::Picture ? 0 : alone.fetches());
+    }
+
+    // The desktop may hand every drag over in the same object: what it held in the last drag
+    // says nothing of the next.
+    void eachDragIsReadAfresh() {
+        WindowFixture window;
+        QVERIFY(window.showActive());
+        QWidget& frame = window.port.widget();
+        const auto& code = window.widget(Label::lblTextCode);
+        const QList<QPoint> path{code.mapTo(&frame, code.rect().center())};
+        CountingOffer offer;
+        fill(offer, OfferKind::NoColourInText);
+        QVERIFY(!dragAcross(frame, path, offer).cursorAllows);
+        fill(offer, OfferKind::Code);
+        QVERIFY(dragAcross(frame, path, offer).taken);
+        QCOMPARE(window.events.seen(), QStringList{QStringLiteral("lblTextCode DragDrop")});
     }
 
     // A drop sets the half as a paste into it would, without a message.

@@ -511,7 +511,7 @@ TEST_F(FrmMainTest, PickedColourGoesToTheHalfFocusedAsThePickStarted) {
     EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 18, 52, 86}));
 }
 
-TEST_F(FrmMainTest, PickThatBringsNoColourOnlySaysWhyWhenThereIsNoWayToPick) {
+TEST_F(FrmMainTest, PickThatBringsNoColourOnlySaysWhyWhenItCouldNotPick) {
     port.userAsksToPick();
     port.clearLog();
     port.pickEnds({.outcome = PickOutcome::Cancelled});
@@ -521,6 +521,11 @@ TEST_F(FrmMainTest, PickThatBringsNoColourOnlySaysWhyWhenThereIsNoWayToPick) {
     port.clearLog();
     port.pickEnds({.outcome = PickOutcome::Unavailable});
     EXPECT_EQ(port.log(), (Texts{"message " + std::string{pickUnavailableMessage()}}));
+
+    port.userAsksToPick();
+    port.clearLog();
+    port.pickEnds({.outcome = PickOutcome::HeldByAnother});
+    EXPECT_EQ(port.log(), (Texts{"message " + std::string{pickHeldByAnotherMessage()}}));
 
     // An end without a start of its own, such as a second one, is ignored.
     port.clearLog();
