@@ -226,6 +226,10 @@ std::optional<Control> QtWindow::focusedControl() const {
     return std::nullopt;
 }
 
+void QtWindow::moveFocusTo(Control control) {
+    widgetOf(m_controls, control).setFocus(Qt::OtherFocusReason);
+}
+
 void QtWindow::bringToFront() {
     m_window->raise();
     m_window->activateWindow();

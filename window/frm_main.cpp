@@ -353,11 +353,20 @@ void frmMain::moveSliderTo(Slider slider, int value) {
     m_port.setSliderValue(slider, value);
 }
 
+// A button disabled with the focus passes it on in tab order, to a copy button or the exit,
+// which the next Enter would press instead of applying; the focus goes instead to the check box,
+// which shows the mode just switched.
 void frmMain::switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons) {
     const Availability availability =
         immediateMode == CheckState::Checked ? Availability::Disabled : Availability::Enabled;
+    const std::optional<Control> focus = m_port.focusedControl();
     for (const Button button : buttons) {
         m_port.setButtonAvailability(button, availability);
+    }
+    const bool focusDisabled =
+        std::ranges::any_of(buttons, [&focus](Button button) { return focus == Control{button}; });
+    if (availability == Availability::Disabled && focusDisabled) {
+        m_port.moveFocusTo(CheckBox::chkNow);
     }
 }
 

@@ -79,6 +79,7 @@ public:
     [[nodiscard]] CheckState menuMark(MenuItem item) const override;
     void setMenuMark(MenuItem item, CheckState mark) override;
     [[nodiscard]] std::optional<Control> focusedControl() const override { return m_focus; }
+    void moveFocusTo(Control control) override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void startScreenPick() override;
@@ -109,6 +110,9 @@ private:
     void take(const ControlSpec& row, Slider slider);
     void take(const ControlSpec& row, Button button);
     void take(const ControlSpec& row, CheckBox checkBox);
+
+    [[nodiscard]] bool takesFocus(Control control) const;
+    void passFocusOn();
 
     template <typename Notification> void deliver(const Notification& notification);
     void record(std::string_view operation, std::string_view control, std::string_view value);

@@ -260,6 +260,50 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{By::Menu, on}, {By::Menu, off}, {By::Menu, on}}}),
     RowName{});
 
+struct FocusAtSwitch {
+    const char* name;
+    std::optional<Control> before;
+    ModeStep::By by;
+    std::optional<Control> after;
+};
+
+class FocusWhenImmediateModeSwitches : public FrmMainTest,
+                                       public ::testing::WithParamInterface<FocusAtSwitch> {};
+
+// A button disabled with the focus would pass it on to a copy button or the exit, which the next
+// Enter presses; the focus goes to the check box instead, and anywhere else it stays.
+TEST_P(FocusWhenImmediateModeSwitches, NeverRestsOnAButtonThatEnterWouldPressInstead) {
+    port.userFocuses(GetParam().before);
+    if (GetParam().by == By::CheckBox) {
+        port.userTogglesCheckBox(CheckBox::chkNow);
+    } else {
+        port.userChoosesMenuItem(MenuItem::mnuNow);
+    }
+    expectImmediateMode(on);
+    EXPECT_EQ(port.focusedControl(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusWhenImmediateModeSwitches,
+    ::testing::Values(
+        FocusAtSwitch{"apply_by_menu", Button::btnRedraw, By::Menu, CheckBox::chkNow},
+        FocusAtSwitch{"revert_by_menu", Button::btnCancel, By::Menu, CheckBox::chkNow},
+        FocusAtSwitch{"previous_by_menu", Button::btnUndo, By::Menu, CheckBox::chkNow},
+        FocusAtSwitch{"previous_by_check_box", Button::btnUndo, By::CheckBox, CheckBox::chkNow},
+        FocusAtSwitch{"check_box_by_check_box", CheckBox::chkNow, By::CheckBox, CheckBox::chkNow},
+        FocusAtSwitch{"copy_button_by_menu", Button::btnCPBack, By::Menu, Button::btnCPBack},
+        FocusAtSwitch{"exit_by_menu", Button::btnEnd, By::Menu, Button::btnEnd},
+        FocusAtSwitch{"slider_by_menu", Slider::hscTBlue, By::Menu, Slider::hscTBlue},
+        FocusAtSwitch{"nothing_by_menu", std::nullopt, By::Menu, std::nullopt}),
+    RowName{});
+
+TEST_F(FrmMainTest, SwitchingImmediateModeOffLeavesTheFocusOnTheCheckBox) {
+    port.userChoosesMenuItem(MenuItem::mnuNow);
+    port.userChoosesMenuItem(MenuItem::mnuNow);
+    expectImmediateMode(off);
+    EXPECT_EQ(port.focusedControl(), Control{CheckBox::chkNow});
+}
+
 TEST_F(FrmMainTest, DisabledButtonsIgnoreClicksInImmediateMode) {
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userMovesSlider(Slider::hscRed, 1);
