@@ -61,6 +61,7 @@ public:
     void setMenuMark(MenuItem item, CheckState mark) override;
     [[nodiscard]] std::optional<Control> focusedControl() const override;
     void moveFocusTo(Control control) override;
+    void announce(std::string_view text) override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void startScreenPick() override;

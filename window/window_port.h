@@ -114,6 +114,10 @@ public:
     /// it was.
     virtual void moveFocusTo(Control control) = 0;
 
+    /// A screen reader says the text once, now, wherever the focus is; nothing shows on the
+    /// screen and nothing moves.
+    virtual void announce(std::string_view text) = 0;
+
     /// Places the window on top of the other windows once.
     virtual void bringToFront() = 0;
 

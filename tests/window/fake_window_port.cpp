@@ -263,6 +263,11 @@ void FakeWindowPort::passFocusOn() {
     m_focus = std::nullopt;
 }
 
+void FakeWindowPort::announce(std::string_view text) {
+    record("announce", "", text);
+    m_announcements.emplace_back(text);
+}
+
 void FakeWindowPort::bringToFront() {
     record("front", "", "");
     ++m_broughtToFront;
