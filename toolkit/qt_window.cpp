@@ -10,6 +10,7 @@
 #include "toolkit/drag_reading.h"
 #include "toolkit/qt_values.h"
 #include "toolkit/screen_fit.h"
+#include "toolkit/screen_reader_announcement.h"
 #include "window/colour_halves.h"
 #include "window/control_table.h"
 #include "window/wording.h"
@@ -226,6 +227,14 @@ std::optional<Control> QtWindow::focusedControl() const {
         }
     }
     return std::nullopt;
+}
+
+void QtWindow::moveFocusTo(Control control) {
+    widgetOf(m_controls, control).setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindow::announce(std::string_view text) {
+    announceToScreenReader(*m_window, toQString(text));
 }
 
 void QtWindow::bringToFront() {

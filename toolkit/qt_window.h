@@ -60,6 +60,8 @@ public:
     [[nodiscard]] CheckState menuMark(MenuItem item) const override;
     void setMenuMark(MenuItem item, CheckState mark) override;
     [[nodiscard]] std::optional<Control> focusedControl() const override;
+    void moveFocusTo(Control control) override;
+    void announce(std::string_view text) override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void startScreenPick() override;

@@ -22,26 +22,30 @@ constexpr ControlSpec label(Label id, std::string_view name, std::string_view ca
             .pointSize = labelPoints};
 }
 
-constexpr ControlSpec captionOf(ControlSpec row, Control control) {
-    row.labelFor = control;
-    return row;
-}
-
-// A label that shows a value: its text stays what a screen reader reads, the description says
-// what the value is, and the tie names the control it belongs to.
+// A label that shows a value: its text stays what a screen reader reads, and the description
+// says what the value is.
 constexpr ControlSpec readout(Label id, std::string_view name, std::string_view caption,
-                              TwipsBox box, int tabIndex, std::string_view description,
-                              Control control) {
+                              TwipsBox box, int tabIndex, std::string_view description) {
     ControlSpec row = label(id, name, caption, box, tabIndex);
     row.accessibleDescription = description;
-    row.labelFor = control;
     return row;
 }
 
+// A code, tied to the button that copies it: a screen reader says it before the button's name.
+constexpr ControlSpec codeLabel(Label id, std::string_view name, std::string_view caption,
+                                TwipsBox box, int tabIndex, std::string_view description,
+                                Button button) {
+    ControlSpec row = readout(id, name, caption, box, tabIndex, description);
+    row.labelFor = button;
+    return row;
+}
+
+// A slider's value. Neither it nor the row's caption is tied to the slider: a screen reader says
+// the first tie of a slider in place of its name, and "0" or "赤(RED)", the same in both halves,
+// would stand for "背景の赤".
 constexpr ControlSpec valueLabel(Label id, std::string_view name, std::string_view caption,
-                                 TwipsBox box, int tabIndex, std::string_view description,
-                                 Slider slider) {
-    ControlSpec row = readout(id, name, caption, box, tabIndex, description, slider);
+                                 TwipsBox box, int tabIndex, std::string_view description) {
+    ControlSpec row = readout(id, name, caption, box, tabIndex, description);
     row.alignment = Alignment::Right;
     return row;
 }
@@ -100,42 +104,30 @@ constexpr std::array<ControlSpec, 32> controlTable{{
 
     // Background colour rows.
     label(Label::Label3, "Label(3)", "バックの色", {360, 3120, 1215, 255}, 5),
-    readout(Label::lblBackCode, "lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11,
-            "背景の色コード", Button::btnCPBack),
-    captionOf(label(Label::Label0, "Label(0)", "赤(RED)", {480, 3600, 1455, 255}, 2),
-              Slider::hscRed),
-    valueLabel(Label::lblRed, "lblRed", "0", {1920, 3600, 615, 255}, 24, "背景の赤の値",
-               Slider::hscRed),
+    codeLabel(Label::lblBackCode, "lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11,
+              "背景の色コード", Button::btnCPBack),
+    label(Label::Label0, "Label(0)", "赤(RED)", {480, 3600, 1455, 255}, 2),
+    valueLabel(Label::lblRed, "lblRed", "0", {1920, 3600, 615, 255}, 24, "背景の赤の値"),
     slider(Slider::hscRed, "hscRed", 0, {2760, 3600, 1695, 255}, 18, "背景の赤"),
-    captionOf(label(Label::Label1, "Label(1)", "緑(GREEN)", {480, 4080, 1455, 255}, 3),
-              Slider::hscGreen),
-    valueLabel(Label::lblGreen, "lblGreen", "0", {1920, 4080, 615, 255}, 25, "背景の緑の値",
-               Slider::hscGreen),
+    label(Label::Label1, "Label(1)", "緑(GREEN)", {480, 4080, 1455, 255}, 3),
+    valueLabel(Label::lblGreen, "lblGreen", "0", {1920, 4080, 615, 255}, 25, "背景の緑の値"),
     slider(Slider::hscGreen, "hscGreen", 0, {2760, 4080, 1695, 255}, 19, "背景の緑"),
-    captionOf(label(Label::Label2, "Label(2)", "青(BLUE)", {480, 4560, 1455, 255}, 4),
-              Slider::hscBlue),
-    valueLabel(Label::lblBlue, "lblBlue", "0", {1920, 4560, 615, 255}, 26, "背景の青の値",
-               Slider::hscBlue),
+    label(Label::Label2, "Label(2)", "青(BLUE)", {480, 4560, 1455, 255}, 4),
+    valueLabel(Label::lblBlue, "lblBlue", "0", {1920, 4560, 615, 255}, 26, "背景の青の値"),
     slider(Slider::hscBlue, "hscBlue", 0, {2760, 4560, 1695, 255}, 20, "背景の青"),
 
     // Text colour rows.
     label(Label::Label7, "Label(7)", "文字の色", {360, 5040, 1215, 255}, 9),
-    readout(Label::lblTextCode, "lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12,
-            "文字の色コード", Button::btnCPText),
-    captionOf(label(Label::Label4, "Label(4)", "赤(RED)", {480, 5520, 1455, 255}, 6),
-              Slider::hscTRed),
-    valueLabel(Label::lblTRed, "lblTRed", "255", {1920, 5520, 615, 255}, 27, "文字の赤の値",
-               Slider::hscTRed),
+    codeLabel(Label::lblTextCode, "lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12,
+              "文字の色コード", Button::btnCPText),
+    label(Label::Label4, "Label(4)", "赤(RED)", {480, 5520, 1455, 255}, 6),
+    valueLabel(Label::lblTRed, "lblTRed", "255", {1920, 5520, 615, 255}, 27, "文字の赤の値"),
     slider(Slider::hscTRed, "hscTRed", 255, {2760, 5520, 1695, 255}, 21, "文字の赤"),
-    captionOf(label(Label::Label5, "Label(5)", "緑(GREEN)", {480, 6000, 1455, 255}, 7),
-              Slider::hscTGreen),
-    valueLabel(Label::lblTGreen, "lblTGreen", "255", {1920, 6000, 615, 255}, 28, "文字の緑の値",
-               Slider::hscTGreen),
+    label(Label::Label5, "Label(5)", "緑(GREEN)", {480, 6000, 1455, 255}, 7),
+    valueLabel(Label::lblTGreen, "lblTGreen", "255", {1920, 6000, 615, 255}, 28, "文字の緑の値"),
     slider(Slider::hscTGreen, "hscTGreen", 255, {2760, 6000, 1695, 255}, 22, "文字の緑"),
-    captionOf(label(Label::Label6, "Label(6)", "青(BLUE)", {480, 6480, 1455, 255}, 8),
-              Slider::hscTBlue),
-    valueLabel(Label::lblTBlue, "lblTBlue", "255", {1920, 6480, 615, 255}, 29, "文字の青の値",
-               Slider::hscTBlue),
+    label(Label::Label6, "Label(6)", "青(BLUE)", {480, 6480, 1455, 255}, 8),
+    valueLabel(Label::lblTBlue, "lblTBlue", "255", {1920, 6480, 615, 255}, 29, "文字の青の値"),
     slider(Slider::hscTBlue, "hscTBlue", 255, {2760, 6480, 1695, 255}, 23, "文字の青"),
 
     // The right-hand column. Both check boxes reach past the client area and are clipped there.

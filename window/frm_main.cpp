@@ -3,6 +3,7 @@
 
 #include "window/frm_main.h"
 
+#include "model/contrast.h"
 #include "model/passing_colour.h"
 #include "window/wording.h"
 
@@ -140,28 +141,44 @@ void frmMain::hsc_Change(Slider slider) {
     const ComponentControls& controls = controlsOf(slider);
     m_model.setComponent(controls.component, m_port.sliderValue(slider));
     m_port.setLabelText(controls.label, component(m_model.working(), controls.component));
-    applyInImmediateMode();
+    applyInImmediateMode(Telling::WhenAVerdictChanges);
 }
 
-void frmMain::applyInImmediateMode() {
+// A slider step applies on its own in immediate mode; the verdict told at every step would drown
+// the values a screen reader says as the slider moves, so a step tells it only as it crosses a
+// level.
+void frmMain::applyInImmediateMode(Telling telling) {
     if (m_applyHeld || m_port.menuMark(MenuItem::mnuNow) == CheckState::Unchecked) {
         return;
     }
-    btnRedraw_Click();
+    const auto verdicts = [this] {
+        return judgeContrast(contrastRatio(m_model.backColour(), m_model.textColour()));
+    };
+    const ContrastVerdicts before = verdicts();
+    if (applyWorkingPair() && (telling == Telling::Always || verdicts() != before)) {
+        tellVerdict();
+    }
 }
 
 void frmMain::btnRedraw_Click() {
+    if (applyWorkingPair()) {
+        tellVerdict();
+    }
+}
+
+bool frmMain::applyWorkingPair() {
     const ApplyOutcome outcome = m_model.apply();
     if (outcome != ApplyOutcome::Applied) {
         // Shown before anything on screen changes; a stopped apply changes nothing at all.
         m_port.showMessage(messageFor(outcome));
     }
     if (outcome == ApplyOutcome::StoppedNotANumber) {
-        return;
+        return false;
     }
     showPreview();
     m_port.setLabelText(Label::lblBackCode, m_model.working().BackCode);
     m_port.setLabelText(Label::lblTextCode, m_model.working().TextCode);
+    return true;
 }
 
 void frmMain::btnCancel_Click() {
@@ -185,6 +202,7 @@ void frmMain::btnUndo_Click() {
     m_model.stepBack();
     showWorkingTexts();
     showPreview();
+    tellVerdict();
 }
 
 void frmMain::btnCPBack_Click() {
@@ -355,12 +373,27 @@ void frmMain::moveSliderTo(Slider slider, int value) {
     m_port.setSliderValue(slider, value);
 }
 
+// A button disabled with the focus passes it on in tab order, to a copy button or the exit,
+// which the next Enter would press instead of applying; the focus goes instead to the check box,
+// which shows the mode just switched.
 void frmMain::switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons) {
     const Availability availability =
         immediateMode == CheckState::Checked ? Availability::Disabled : Availability::Enabled;
+    const std::optional<Control> focus = m_port.focusedControl();
     for (const Button button : buttons) {
         m_port.setButtonAvailability(button, availability);
     }
+    const bool focusDisabled =
+        std::ranges::any_of(buttons, [&focus](Button button) { return focus == Control{button}; });
+    if (availability == Availability::Disabled && focusDisabled) {
+        m_port.moveFocusTo(CheckBox::chkNow);
+    }
+}
+
+// The preview, which tells the verdict, takes no focus, and a screen reader reads a changed
+// description only of the control that has it.
+void frmMain::tellVerdict() {
+    m_port.announce(describeVerdict(m_model.backColour(), m_model.textColour()));
 }
 
 void frmMain::showWorkingTexts() {

@@ -63,7 +63,12 @@ private:
     void nudgeFocusedHalf();
     void copyReport();
 
-    void applyInImmediateMode();
+    /// When an apply in immediate mode tells a screen reader the pair's verdict.
+    enum class Telling { Always, WhenAVerdictChanges };
+
+    void applyInImmediateMode(Telling telling = Telling::Always);
+    [[nodiscard]] bool applyWorkingPair();
+    void tellVerdict();
     void moveSlidersOntoLabels();
     void takeColours(const ColourReading& reading, Half single);
     void moveHalvesTo(const ColourReading& reading, Half single);

@@ -95,7 +95,8 @@ public:
     /// value it already has runs nothing.
     virtual void setSliderValue(Slider slider, int value) = 0;
 
-    /// A disabled button ignores clicks and the Enter key.
+    /// A disabled button ignores clicks and the Enter key. Disabling the button that has the
+    /// focus passes the focus on, as Tab would, to the next control in tab order that takes it.
     virtual void setButtonAvailability(Button button, Availability availability) = 0;
 
     [[nodiscard]] virtual CheckState checkBoxState(CheckBox checkBox) const = 0;
@@ -109,6 +110,13 @@ public:
 
     /// The control holding the keyboard focus, or nothing while none does (the menu is open).
     [[nodiscard]] virtual std::optional<Control> focusedControl() const = 0;
+    /// The control takes the keyboard focus; a disabled one does not, and the focus stays where
+    /// it was.
+    virtual void moveFocusTo(Control control) = 0;
+
+    /// A screen reader says the text once, now, wherever the focus is; nothing shows on the
+    /// screen and nothing moves.
+    virtual void announce(std::string_view text) = 0;
 
     /// Places the window on top of the other windows once.
     virtual void bringToFront() = 0;

@@ -107,10 +107,14 @@ std::string describeLightnessContrast(ColourValue background, ColourValue text) 
     return std::string{"APCA Lc "}.append(fixed(tenths == 0.0 ? 0.0 : tenths, 1));
 }
 
-std::string describePreview(ColourValue background, ColourValue text) {
+std::string describeVerdict(ColourValue background, ColourValue text) {
     return describeContrast(background, text)
         .append("\n")
-        .append(describeLightnessContrast(background, text))
+        .append(describeLightnessContrast(background, text));
+}
+
+std::string describePreview(ColourValue background, ColourValue text) {
+    return describeVerdict(background, text)
         .append("\n")
         .append(colourInHint)
         .append("\n")

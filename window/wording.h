@@ -33,6 +33,10 @@ namespace sorvane {
 /// sign tells which of the two is the lighter.
 [[nodiscard]] std::string describeLightnessContrast(ColourValue background, ColourValue text);
 
+/// The pair's contrast by WCAG 2 and by APCA, one line each: what a screen reader is told as an
+/// apply changes it.
+[[nodiscard]] std::string describeVerdict(ColourValue background, ColourValue text);
+
 /// What the preview says of itself: the contrast of its pair by WCAG 2 and by APCA, that
 /// colours can be dropped on it, and the keys that bring colours in and take a report out.
 [[nodiscard]] std::string describePreview(ColourValue background, ColourValue text);

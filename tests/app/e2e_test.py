@@ -66,6 +66,34 @@ def immediate_mode_applies_at_once(program):
                       " (Green moved to 2, Enter, immediate mode off, previous colour)")
 
 
+def enter_after_the_mode_switch(program, focused):
+    """Switches immediate mode on from the menu with the focus on a button that it disables,
+    then presses Enter, which must press no other button instead: neither the exit nor a copy
+    over what the clipboard holds."""
+    held = "the user's own text"
+    program.clipboard.offer(held)
+    if focused != "btnRedraw":
+        program.tab("btnRedraw", focused)
+    program.choose_from_menu("n")
+    program.keys("Return")
+    # The menu opens only once every key before it has been handled, by a program still running.
+    program.choose_from_menu("n")
+    expect_equal(f"clipboard after Enter with immediate mode switched on at {focused}", held,
+                 program.clipboard.read())
+
+
+def enter_after_the_mode_switch_at_start(program):
+    enter_after_the_mode_switch(program, "btnRedraw")
+
+
+def enter_after_the_mode_switch_at_revert(program):
+    enter_after_the_mode_switch(program, "btnCancel")
+
+
+def enter_after_the_mode_switch_at_previous(program):
+    enter_after_the_mode_switch(program, "btnUndo")
+
+
 def pasted_pair_applies_on_enter(program):
     # Copied from a style sheet: the text colour first, the background second.
     program.clipboard.offer("color: #333; background: #fafafa")
@@ -181,6 +209,10 @@ RUNS = (
     ("immediate", [immediate_mode_applies_at_once, end_button_ends_the_program]),
     ("paste", [pasted_pair_applies_on_enter, single_colour_goes_to_the_focused_half,
                end_button_ends_the_program]),
+    # Each from the focus at start.
+    ("switch-at-start", [enter_after_the_mode_switch_at_start, end_button_ends_the_program]),
+    ("switch-at-revert", [enter_after_the_mode_switch_at_revert, end_button_ends_the_program]),
+    ("switch-at-previous", [enter_after_the_mode_switch_at_previous, end_button_ends_the_program]),
 )
 
 # Runs started with a command line.

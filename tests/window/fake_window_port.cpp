@@ -7,6 +7,9 @@
 #include "window/colour_halves.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -194,6 +197,9 @@ void FakeWindowPort::setSliderValue(Slider slider, int value) {
 void FakeWindowPort::setButtonAvailability(Button button, Availability availability) {
     record("button", nameOf(button), describe(availability));
     m_buttons[button] = availability;
+    if (availability == Availability::Disabled && m_focus == Control{button}) {
+        passFocusOn();
+    }
 }
 
 CheckState FakeWindowPort::checkBoxState(CheckBox checkBox) const {
@@ -216,6 +222,50 @@ CheckState FakeWindowPort::menuMark(MenuItem item) const {
 void FakeWindowPort::setMenuMark(MenuItem item, CheckState mark) {
     record("mark", nameOf(item), describe(mark));
     m_menu[item].mark = mark;
+}
+
+void FakeWindowPort::moveFocusTo(Control control) {
+    record("focus", rowOf(control).name, "");
+    if (takesFocus(control)) {
+        m_focus = control;
+    }
+}
+
+bool FakeWindowPort::takesFocus(Control control) const {
+    return std::visit(
+        [this](auto id) {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, Slider>) {
+                return m_sliders[id].availability == Availability::Enabled;
+            } else if constexpr (std::is_same_v<Id, Button>) {
+                return m_buttons[id] == Availability::Enabled;
+            } else if constexpr (std::is_same_v<Id, CheckBox>) {
+                return m_checkBoxes[id].availability == Availability::Enabled;
+            } else {
+                return false;
+            }
+        },
+        control);
+}
+
+// As the toolkit does for a control disabled with the focus: on to the next control in tab
+// order that takes it, from the last round to the first.
+void FakeWindowPort::passFocusOn() {
+    const std::span<const Control> order = tabOrder();
+    const auto from = static_cast<std::size_t>(std::ranges::find(order, *m_focus) - order.begin());
+    for (std::size_t step = 1; step < order.size(); ++step) {
+        const Control& next = order[(from + step) % order.size()];
+        if (takesFocus(next)) {
+            m_focus = next;
+            return;
+        }
+    }
+    m_focus = std::nullopt;
+}
+
+void FakeWindowPort::announce(std::string_view text) {
+    record("announce", "", text);
+    m_announcements.emplace_back(text);
 }
 
 void FakeWindowPort::bringToFront() {

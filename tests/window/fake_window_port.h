@@ -58,6 +58,10 @@ public:
         return m_clipboard;
     }
     [[nodiscard]] const std::vector<std::string>& messages() const noexcept { return m_messages; }
+    /// What a screen reader was told, in order.
+    [[nodiscard]] const std::vector<std::string>& announcements() const noexcept {
+        return m_announcements;
+    }
     [[nodiscard]] int timesBroughtToFront() const noexcept { return m_broughtToFront; }
     [[nodiscard]] bool ended() const noexcept { return m_ended; }
 
@@ -79,6 +83,8 @@ public:
     [[nodiscard]] CheckState menuMark(MenuItem item) const override;
     void setMenuMark(MenuItem item, CheckState mark) override;
     [[nodiscard]] std::optional<Control> focusedControl() const override { return m_focus; }
+    void moveFocusTo(Control control) override;
+    void announce(std::string_view text) override;
     void bringToFront() override;
     void setClipboardText(std::string_view text) override;
     void startScreenPick() override;
@@ -110,6 +116,9 @@ private:
     void take(const ControlSpec& row, Button button);
     void take(const ControlSpec& row, CheckBox checkBox);
 
+    [[nodiscard]] bool takesFocus(Control control) const;
+    void passFocusOn();
+
     template <typename Notification> void deliver(const Notification& notification);
     void record(std::string_view operation, std::string_view control, std::string_view value);
 
@@ -122,6 +131,7 @@ private:
     std::optional<Control> m_focus = tabOrder().front();
     std::vector<std::string> m_clipboard;
     std::vector<std::string> m_messages;
+    std::vector<std::string> m_announcements;
     std::vector<std::string> m_log;
     int m_broughtToFront = 0;
     bool m_ended = false;

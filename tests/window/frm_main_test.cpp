@@ -260,6 +260,90 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{By::Menu, on}, {By::Menu, off}, {By::Menu, on}}}),
     RowName{});
 
+struct FocusAtSwitch {
+    const char* name;
+    std::optional<Control> before;
+    ModeStep::By by;
+    std::optional<Control> after;
+};
+
+class FocusWhenImmediateModeSwitches : public FrmMainTest,
+                                       public ::testing::WithParamInterface<FocusAtSwitch> {};
+
+// A button disabled with the focus would pass it on to a copy button or the exit, which the next
+// Enter presses; the focus goes to the check box instead, and anywhere else it stays.
+TEST_P(FocusWhenImmediateModeSwitches, NeverRestsOnAButtonThatEnterWouldPressInstead) {
+    port.userFocuses(GetParam().before);
+    if (GetParam().by == By::CheckBox) {
+        port.userTogglesCheckBox(CheckBox::chkNow);
+    } else {
+        port.userChoosesMenuItem(MenuItem::mnuNow);
+    }
+    expectImmediateMode(on);
+    EXPECT_EQ(port.focusedControl(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusWhenImmediateModeSwitches,
+    ::testing::Values(
+        FocusAtSwitch{"apply_by_menu", Button::btnRedraw, By::Menu, CheckBox::chkNow},
+        FocusAtSwitch{"revert_by_menu", Button::btnCancel, By::Menu, CheckBox::chkNow},
+        FocusAtSwitch{"previous_by_menu", Button::btnUndo, By::Menu, CheckBox::chkNow},
+        FocusAtSwitch{"previous_by_check_box", Button::btnUndo, By::CheckBox, CheckBox::chkNow},
+        FocusAtSwitch{"check_box_by_check_box", CheckBox::chkNow, By::CheckBox, CheckBox::chkNow},
+        FocusAtSwitch{"copy_button_by_menu", Button::btnCPBack, By::Menu, Button::btnCPBack},
+        FocusAtSwitch{"exit_by_menu", Button::btnEnd, By::Menu, Button::btnEnd},
+        FocusAtSwitch{"slider_by_menu", Slider::hscTBlue, By::Menu, Slider::hscTBlue},
+        FocusAtSwitch{"nothing_by_menu", std::nullopt, By::Menu, std::nullopt}),
+    RowName{});
+
+TEST_F(FrmMainTest, SwitchingImmediateModeOffLeavesTheFocusOnTheCheckBox) {
+    port.userChoosesMenuItem(MenuItem::mnuNow);
+    port.userChoosesMenuItem(MenuItem::mnuNow);
+    expectImmediateMode(off);
+    EXPECT_EQ(port.focusedControl(), Control{CheckBox::chkNow});
+}
+
+// The preview that shows the verdict takes no focus: a screen reader is told it as it changes.
+TEST_F(FrmMainTest, ApplyAndPreviousColourTellTheVerdictOfThePairTheyShow) {
+    port.userMovesSlider(Slider::hscRed, 0x12);
+    EXPECT_EQ(port.announcements(), Texts{});
+    port.userClicks(Button::btnRedraw);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.announcements(),
+              (Texts{describeVerdict(0x000012, 0xFFFFFF), describeVerdict(0x000000, 0xFFFFFF)}));
+}
+
+TEST_F(FrmMainTest, ColoursTakenInImmediateModeTellTheVerdictOnce) {
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userPastes("#FAFAFA #777");
+    port.userFocuses(Slider::hscTGreen);
+    port.userAsksToNudge();
+    const ColourValue nudged = nudgeTowardsPassing(0x777777, 0xFAFAFA).colour;
+    EXPECT_EQ(port.announcements(),
+              (Texts{describeVerdict(0xFAFAFA, 0x777777), describeVerdict(0xFAFAFA, nudged)}));
+}
+
+// Each step applies on its own; the verdict told at every one would drown the slider's values.
+TEST_F(FrmMainTest, SliderStepsInImmediateModeTellTheVerdictOnlyAsTheyCrossALevel) {
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    Texts crossings;
+    ContrastVerdicts verdicts = judgeContrast(contrastRatio(0x000000, 0xFFFFFF));
+    for (int red = 1; red <= 255; ++red) {
+        port.userMovesSlider(Slider::hscRed, red);
+        const auto background = static_cast<ColourValue>(red);
+        const ContrastVerdicts now = judgeContrast(contrastRatio(background, 0xFFFFFF));
+        if (now != verdicts) {
+            crossings.push_back(describeVerdict(background, 0xFFFFFF));
+        }
+        verdicts = now;
+    }
+    // Pure red under white text fails AAA for normal text, then at 4.5:1 AA for normal text and
+    // AAA for large text at once.
+    EXPECT_EQ(crossings.size(), 2U);
+    EXPECT_EQ(port.announcements(), crossings);
+}
+
 TEST_F(FrmMainTest, DisabledButtonsIgnoreClicksInImmediateMode) {
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userMovesSlider(Slider::hscRed, 1);

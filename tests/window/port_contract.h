@@ -12,6 +12,7 @@
 #include "window/control_table.h"
 #include "window/window_port.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,11 @@ inline void nothing(WindowPort& /*port*/) {}
 
 inline std::string checkName(CheckState state) {
     return state == CheckState::Checked ? "checked" : "unchecked";
+}
+
+inline std::string focusName(const WindowPort& port) {
+    const std::optional<Control> focus = port.focusedControl();
+    return focus ? std::string{rowOf(*focus).name} : "none";
 }
 
 inline const std::vector<PortContractCase>& portContract() {
@@ -155,6 +161,39 @@ inline const std::vector<PortContractCase>& portContract() {
          {"returned"},
          [](const WindowPort& p) { return p.labelText(Label::lblRed); },
          "  12.5e1 "},
+        {"focus_moves_to_the_control",
+         nothing,
+         [](WindowPort& p) { p.moveFocusTo(CheckBox::chkNow); },
+         {"returned"},
+         focusName,
+         "chkNow"},
+        {"disabled_control_takes_no_focus",
+         [](WindowPort& p) { p.moveFocusTo(Button::btnCancel); },
+         [](WindowPort& p) { p.moveFocusTo(CheckBox::chkAlways); },
+         {"returned"},
+         focusName,
+         "btnCancel"},
+        {"disabled_focused_button_passes_the_focus_on_in_tab_order",
+         [](WindowPort& p) { p.moveFocusTo(Button::btnRedraw); },
+         [](WindowPort& p) { p.setButtonAvailability(Button::btnRedraw, Availability::Disabled); },
+         {"returned"},
+         focusName,
+         "btnCPBack"},
+        {"disabled_buttons_in_a_row_pass_the_focus_past_them",
+         [](WindowPort& p) {
+             p.moveFocusTo(Button::btnCancel);
+             p.setButtonAvailability(Button::btnUndo, Availability::Disabled);
+         },
+         [](WindowPort& p) { p.setButtonAvailability(Button::btnCancel, Availability::Disabled); },
+         {"returned"},
+         focusName,
+         "btnEnd"},
+        {"disabled_button_without_the_focus_leaves_it",
+         [](WindowPort& p) { p.moveFocusTo(Slider::hscTRed); },
+         [](WindowPort& p) { p.setButtonAvailability(Button::btnRedraw, Availability::Disabled); },
+         {"returned"},
+         focusName,
+         "hscTRed"},
         {"button_availability_runs_nothing",
          nothing,
          [](WindowPort& p) {
