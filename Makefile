@@ -71,6 +71,12 @@ bench: deps-test
 	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) -DSORVANE_BENCHMARKS=ON >/dev/null
 	cmake --build --preset $(PRESET)
 	bench/startup.sh build/$(PRESET)/app/sorvane
+	# The same under a desktop's settings, with the theme plugins its Debian install brings.
+	bench/startup.sh --no-install --desktop gnome --programs sorvane,floor-qt,yad \
+		--output build/bench/startup-gnome.md build/$(PRESET)/app/sorvane
+	if ls /usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so >/dev/null 2>&1; then \
+		bench/startup.sh --no-install --desktop plasma --programs sorvane,floor-qt,yad \
+			--output build/bench/startup-plasma.md build/$(PRESET)/app/sorvane; fi
 	build/$(PRESET)/bench/change/change_cost --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true --benchmark_out_format=console \
 		--benchmark_out=build/bench/change_cost.txt

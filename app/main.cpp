@@ -5,6 +5,7 @@
 // attached to it, and Qt's event loop until the window ends the program.
 
 #include "app/command_line.h"
+#include "app/platform_theme.h"
 #include "app/qt_environment.h"
 #include "toolkit/clipboard_handover.h"
 #include "toolkit/display_check.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <span>
 
 namespace {
@@ -62,7 +64,10 @@ int main(int argc, char* argv[]) {
     // The command line is the program's own: Qt's options are none of it.
     int qtArgc = std::min(argc, 1);
     sorvane::DisplayOpening displayOpening;
+    // The platform theme is chosen on purpose: platform_theme.h says which and why.
+    auto themeChoice = std::make_unique<sorvane::PlatformThemeChoice>();
     QApplication app(qtArgc, argv);
+    themeChoice.reset();
     if (!displayOpening.opened()) {
         return EXIT_FAILURE;
     }

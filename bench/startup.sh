@@ -8,12 +8,16 @@
 # numbers of widgets, the least a Qt program like Sorvane can do.
 #
 #   bench/startup.sh [--programs NAME,...] [--runs N] [--warm-up N] [--output FILE]
-#                    [--env NAME=VALUE]... [--session-bus] [--no-install] [SORVANE]
+#                    [--env NAME=VALUE]... [--desktop bare|gnome|plasma] [--session-bus]
+#                    [--no-install] [SORVANE]
 #
 # SORVANE is the program to measure, build/release/app/sorvane by default; it is not built here.
 # Programs: sorvane floor-xcb floor-qt yad gcolor3 gpick zenity kcolorchooser (all by default).
-# --env sets a variable for every program measured, to try out a setting. --session-bus gives the
-# programs a D-Bus session bus, as on a desktop (see below).
+# --env sets a variable for every program measured, to try out a setting. --desktop sets what the
+# desktop's session sets for its programs to tell the desktop (XDG_CURRENT_DESKTOP and the like),
+# so that Qt and GTK programs take the theme they take on it, its plugin among them where one is
+# installed; no desktop runs. --session-bus gives the programs a D-Bus session bus, as on a
+# desktop (see below).
 #
 # Relative paths are taken from the repository's top folder.
 #
@@ -58,7 +62,7 @@ session_bus=no
 sorvane=build/release/app/sorvane
 
 usage() {
-    sed -n '10,16s/^# \{0,1\}//p' "$0" >&2
+    sed -n '10,20s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
@@ -69,6 +73,18 @@ while (($# > 0)); do
     --warm-up) warm_up=${2:?} && shift ;;
     --output) output=${2:?} && shift ;;
     --env) extra_env+=("${2:?}") && shift ;;
+    --desktop)
+        case ${2:?} in
+        bare) ;;
+        gnome) extra_env+=(XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome) ;;
+        plasma)
+            extra_env+=(XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=6
+                DESKTOP_SESSION=plasma)
+            ;;
+        *) echo "startup.sh: no desktop called $2" >&2 && usage ;;
+        esac
+        shift
+        ;;
     --session-bus) session_bus=yes ;;
     --no-install) install=no ;;
     -h | --help) usage ;;

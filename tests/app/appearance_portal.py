@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A stand-in for the desktop portal's settings on a test's private session bus: it owns
+org.freedesktop.portal.Desktop and answers every question about org.freedesktop.appearance
+color-scheme with the value it was started with (0 no preference, 1 dark, 2 light), through
+each of the Settings interface's ways to read it, as GNOME's and Plasma's portals do.
+
+    appearance_portal.py COLOR-SCHEME
+
+It writes "ready" on stdout once it owns the name. Tests run it through AppearancePortal.
+"""
+
+import os
+import select
+import subprocess
+import sys
+
+from desktop import REACTION_SECONDS, Failure, stop
+
+PORTAL = "org.freedesktop.portal.Desktop"
+PORTAL_PATH = "/org/freedesktop/portal/desktop"
+SETTINGS = "org.freedesktop.portal.Settings"
+APPEARANCE = "org.freedesktop.appearance"
+
+
+def serve(color_scheme):
+    import dbus
+    import dbus.mainloop.glib
+    import dbus.service
+    from gi.repository import GLib
+
+    def setting(namespace, key):
+        if (namespace, key) != (APPEARANCE, "color-scheme"):
+            raise dbus.exceptions.DBusException(
+                f"no setting {namespace} {key}",
+                name="org.freedesktop.portal.Error.NotFound")
+        return dbus.UInt32(color_scheme)
+
+    class Settings(dbus.service.Object):
+        @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
+        def ReadOne(self, namespace, key):
+            return setting(namespace, key)
+
+        # The first version's answer: the value in a variant of its own.
+        @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
+        def Read(self, namespace, key):
+            return dbus.types.UInt32(setting(namespace, key), variant_level=2)
+
+        @dbus.service.method(SETTINGS, in_signature="as", out_signature="a{sa{sv}}")
+        def ReadAll(self, namespaces):
+            if namespaces and not any(APPEARANCE.startswith(n.rstrip("*")) for n in namespaces):
+                return dbus.Dictionary({}, signature="sa{sv}")
+            return {APPEARANCE: dbus.Dictionary({"color-scheme": setting(APPEARANCE,
+                                                                          "color-scheme")},
+                                                signature="sv")}
+
+        @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
+        def Get(self, interface, name):
+            if (interface, name) == (SETTINGS, "version"):
+                return dbus.UInt32(2)
+            raise dbus.exceptions.DBusException(f"no property {interface} {name}")
+
+        @dbus.service.signal(SETTINGS, signature="ssv")
+        def SettingChanged(self, namespace, key, value):
+            pass
+
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    name = dbus.service.BusName(PORTAL, bus, do_not_queue=True)
+    Settings(bus, PORTAL_PATH)
+    print("ready", flush=True)
+    GLib.MainLoop().run()
+    del name
+
+
+class AppearancePortal:
+    """The stand-in, run on a session bus with the colour scheme it states."""
+
+    def __init__(self, bus, log_dir, color_scheme):
+        self.log = open(os.path.join(log_dir, "appearance-portal.log"), "wb")
+        self.process = subprocess.Popen(
+            [sys.executable, "-B", os.path.abspath(__file__), str(color_scheme)],
+            env=dict(os.environ, **bus.env), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=self.log, bufsize=0)
+        started = select.select([self.process.stdout], [], [], REACTION_SECONDS)[0]
+        if not started or self.process.stdout.readline().decode().strip() != "ready":
+            self.close()
+            raise Failure(f"the appearance portal did not start (see {self.log.name})")
+
+    def close(self):
+        stop(self.process)
+        self.process.stdout.close()
+        self.log.close()
+
+
+if __name__ == "__main__":
+    serve(int(sys.argv[1]))
