@@ -11,6 +11,7 @@
 #include "toolkit/display_check.h"
 #include "toolkit/display_opening.h"
 #include "toolkit/label_font.h"
+#include "toolkit/multiple_request_guard.h"
 #include "toolkit/qt_window.h"
 #include "toolkit/termination_signals.h"
 #include "window/frm_main.h"
@@ -87,6 +88,8 @@ int main(int argc, char* argv[]) {
     form.Form_Load(command.start);
     const sorvane::TerminationSignals termination{port.widget()};
     const sorvane::ClipboardHandover clipboardHandover;
+    // Another program's request must not overrun Qt's buffers: multiple_request_guard.h says how.
+    sorvane::MultipleRequestGuard multipleRequestGuard;
     port.show();
     return QApplication::exec();
 }
