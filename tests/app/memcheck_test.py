@@ -9,7 +9,10 @@ memory definitely lost, that the program's own code causes.
     memcheck_test.py PATH/TO/sorvane
 
 Errors wholly inside the system's libraries (the X client library, fontconfig, Qt's own
-start-up) are not the program's and are listed but not counted.
+start-up) are not the program's and are listed but not counted; a write out of bounds counts
+wherever it is. While the program holds a copied code, another client sends it a MULTIPLE request
+whose list is no list of pairs, which Qt's own handling copies past the end of a buffer unless
+the program refuses it first.
 """
 
 import glob
@@ -18,7 +21,10 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 import desktop
-from desktop import Failure, Program, main, run_cases
+from desktop import Failure, Program, main, require_debian_module, run_cases
+
+require_debian_module("memcheck_test", "Xlib", "python3-xlib")
+from multiple_request import Requestor  # noqa: E402  (only once the Python that has Xlib runs)
 
 # Under memcheck everything runs tens of times slower.
 desktop.STARTUP_SECONDS = 180
@@ -40,6 +46,20 @@ def use_the_window(program):
     program.copy_with("btnCPBack", "#000100")
 
 
+def answer_a_malformed_multiple_request(program):
+    # Whether the answer is a refusal is multiple_request_test's to check; here what the answer
+    # costs in memory is what counts.
+    requestor = Requestor(program.server.display)
+    try:
+        five_atoms = [requestor.atom(name)
+                      for name in ("TIMESTAMP", "A", "TIMESTAMP", "B", "TIMESTAMP")]
+        if requestor.request(five_atoms, timeout=desktop.REACTION_SECONDS) is None:
+            raise Failure(f"no answer to a MULTIPLE request of five atoms within "
+                          f"{desktop.REACTION_SECONDS} s")
+    finally:
+        requestor.close()
+
+
 def end_with_the_exit_button(program):
     program.click("btnEnd")
     program.wait_for_exit("clicking btnEnd")
@@ -53,18 +73,20 @@ def is_runtime(obj):
 
 
 def errors_in(report_path, binary):
-    """The errors of a memcheck XML report, each as (kind, whether it is the program's own: the
-    nearest caller outside the C and C++ runtime is the program, its stack as text)."""
+    """The errors of a memcheck XML report, each as (kind, whether it counts, its stack as text).
+    An error counts where the nearest caller outside the C and C++ runtime is the program, and a
+    write out of bounds wherever it is: input from outside reaches Qt's code before the
+    program's, and what the program lets through is its own fault."""
     errors = []
     for error in ElementTree.parse(report_path).getroot().iter("error"):
         kind = error.findtext("kind")
         frames = error.find("stack").findall("frame")
         culprit = next((frame.findtext("obj") for frame in frames
                         if not is_runtime(frame.findtext("obj"))), None)
-        ours = culprit == binary
+        counts = culprit == binary or kind.startswith("InvalidWrite")
         stack = "\n".join(f"    {frame.findtext('fn') or '?'} ({frame.findtext('obj') or '?'})"
                           for frame in frames)
-        errors.append((kind, ours, stack))
+        errors.append((kind, counts, stack))
     return errors
 
 
@@ -75,7 +97,8 @@ def run(binary, server, log_dir):
                 "--num-callers=30", "--xml=yes",
                 f"--xml-file={os.path.join(log_dir, 'memcheck.%p.xml')}")
     failures = run_cases(lambda name: Program(binary, server, log_dir, name, launcher=launcher),
-                         "memcheck", [use_the_window, end_with_the_exit_button])
+                         "memcheck", [use_the_window, answer_a_malformed_multiple_request,
+                                     end_with_the_exit_button])
     if failures:
         return failures
     reports = glob.glob(os.path.join(log_dir, "memcheck.*.xml"))
@@ -86,8 +109,8 @@ def run(binary, server, log_dir):
     if theirs:
         print(f"{len(theirs)} error(s) inside the system's libraries, not counted:",
               *(f"  {kind}" for kind, _, _ in theirs), sep="\n")
-    return [f"memcheck: {kind} through the program's own code:\n{stack}"
-            for kind, ours, stack in errors if ours]
+    return [f"memcheck: {kind}, through the program's own code or out of bounds:\n{stack}"
+            for kind, counts, stack in errors if counts]
 
 
 if __name__ == "__main__":
