@@ -13,9 +13,8 @@ with Qt 6.8 the C library's check ends the program. A well-formed request still 
 
 import sys
 
-from desktop import REACTION_SECONDS, Failure, Program, expect_equal, main, run_cases
-
-from desktop import require_debian_module
+from desktop import (REACTION_SECONDS, Failure, Program, expect_equal, main,
+                     require_debian_module, run_cases)
 
 require_debian_module("multiple_request_test", "Xlib", "python3-xlib")
 from Xlib import X  # noqa: E402  (only once the Python that has it runs)
