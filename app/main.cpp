@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's entry: the command line, then the window on the desktop, the window's behaviour
-// attached to it, and Qt's event loop until the window ends the program.
+// The program's entry: the command line, then either a check of pairs on the terminal, or the
+// window on the desktop, the window's behaviour attached to it, and Qt's event loop until the
+// window ends the program.
 
+#include "app/check_run.h"
 #include "app/command_line.h"
 #include "app/qt_environment.h"
 #include "toolkit/clipboard_handover.h"
@@ -15,31 +17,33 @@
 #include "window/frm_main.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <span>
 
 namespace {
 
-// The status of a command line the program does not understand, as other command-line tools
-// give it.
-constexpr int usageStatus = 2;
-
-QStringList argumentsOf(std::span<char*> argv) {
-    QStringList arguments;
-    for (const char* argument : argv) {
-        arguments << QString::fromLocal8Bit(argument);
+// No Qt object at all: a script's check needs no display, no session bus and no GUI library
+// started.
+int check(const sorvane::CommandLine& command) {
+    // Reports are written in large runs, not a system call for each.
+    std::ios::sync_with_stdio(false);
+    sorvane::LocaleEncoding encoding;
+    if (command.check.source == sorvane::PairSource::StandardInput) {
+        return sorvane::checkLines(command.check, std::cin, encoding, std::cout, std::cerr);
     }
-    return arguments;
+    return sorvane::checkGivenPair(command.check, command.start, encoding, std::cout);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const sorvane::CommandLine command =
-        sorvane::readCommandLine(argumentsOf({argv, static_cast<std::size_t>(argc)}));
+    // The terminal's encoding, in which arguments come and messages and reports go.
+    std::setlocale(LC_CTYPE, "");
+    const sorvane::CommandLine command = sorvane::readCommandLine(
+        std::span<const char* const>{argv, static_cast<std::size_t>(argc)});
     switch (command.request) {
     case sorvane::Request::ShowHelp:
     case sorvane::Request::ShowVersion:
@@ -47,7 +51,9 @@ int main(int argc, char* argv[]) {
         return EXIT_SUCCESS;
     case sorvane::Request::Mistake:
         std::cerr << "sorvane: " << command.text << "\nTry 'sorvane --help'\n";
-        return usageStatus;
+        return sorvane::mistakeStatus;
+    case sorvane::Request::Check:
+        return check(command);
     case sorvane::Request::OpenWindow:
         break;
     }

@@ -89,8 +89,8 @@ std::string describeContrast(ColourValue background, ColourValue text) {
     const double ratio = contrastRatio(background, text);
     const ContrastVerdicts verdicts = judgeContrast(ratio);
     std::string line{"コントラスト比 "};
-    line.append(fixed(ratio, 2))
-        .append(":1 通常の文字 AA ")
+    line.append(shownContrastRatio(ratio))
+        .append(" 通常の文字 AA ")
         .append(word(verdicts.normalAA))
         .append("・AAA ")
         .append(word(verdicts.normalAAA))
@@ -101,10 +101,19 @@ std::string describeContrast(ColourValue background, ColourValue text) {
     return line;
 }
 
-std::string describeLightnessContrast(ColourValue background, ColourValue text) {
+std::string shownContrastRatio(double ratio) {
+    return fixed(ratio, 2).append(":1");
+}
+
+std::string shownLightnessContrast(double lc) {
     // Rounded first, so that a contrast just below zero does not show as "-0.0".
-    const double tenths = std::round(lightnessContrast(text, background) * 10.0) / 10.0;
-    return std::string{"APCA Lc "}.append(fixed(tenths == 0.0 ? 0.0 : tenths, 1));
+    const double tenths = std::round(lc * 10.0) / 10.0;
+    return fixed(tenths == 0.0 ? 0.0 : tenths, 1);
+}
+
+std::string describeLightnessContrast(ColourValue background, ColourValue text) {
+    return std::string{"APCA Lc "}.append(
+        shownLightnessContrast(lightnessContrast(text, background)));
 }
 
 std::string describePreview(ColourValue background, ColourValue text) {
@@ -127,7 +136,7 @@ std::string reportOf(ColourValue background, ColourValue text) {
     };
     line("背景", codes.BackCode);
     line("文字", codes.TextCode);
-    line("コントラスト比", fixed(ratio, 2).append(":1"));
+    line("コントラスト比", shownContrastRatio(ratio));
     line("通常の文字 AA", word(verdicts.normalAA));
     line("通常の文字 AAA", word(verdicts.normalAAA));
     line("大きな文字 AA", word(verdicts.largeAA));

@@ -29,6 +29,12 @@ namespace sorvane {
 /// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".
 [[nodiscard]] std::string describeContrast(ColourValue background, ColourValue text);
 
+/// A contrast ratio as the window shows it, such as "12.10:1".
+[[nodiscard]] std::string shownContrastRatio(double ratio);
+
+/// An APCA Lc as the window shows it, to a tenth, such as "-104.3".
+[[nodiscard]] std::string shownLightnessContrast(double lc);
+
 /// The APCA lightness contrast of a text colour on a background, such as "APCA Lc -104.3"; the
 /// sign tells which of the two is the lighter.
 [[nodiscard]] std::string describeLightnessContrast(ColourValue background, ColourValue text);

@@ -27,11 +27,9 @@ namespace sorvane::test {
 namespace {
 
 CommandLine readWith(const std::vector<const char*>& arguments) {
-    QStringList list{QStringLiteral("sorvane")};
-    for (const char* argument : arguments) {
-        list << QString::fromUtf8(argument);
-    }
-    return readCommandLine(list);
+    std::vector<const char*> all{"sorvane"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return readCommandLine(all);
 }
 
 struct Start {
