@@ -20,7 +20,7 @@ namespace {
 void write(const CheckRequest& request, const PairCheck& check, LocaleEncoding& encoding,
            std::ostream& out) {
     // JSON is ASCII, and UTF-8 by its own rules; the report is words for the terminal.
-    if (request.format == ReportFormat::Json) {
+    if (request.format == ReportFormat::Json || encoding.passesUnchanged()) {
         out << check.report;
     } else {
         out << encoding.fromUtf8(check.report);
@@ -46,10 +46,14 @@ bool isPassedOver(std::string_view line) noexcept {
 // The pair a line gives, or why it gives none, in words.
 std::variant<ColourPair, std::string> pairOf(std::string_view line, LocaleEncoding& encoding) {
     const ColourReading reading = readColours(encoding.toUtf8(line));
+    if (reading.kind == ReadingKind::Pair) {
+        return ColourPair{.background = reading.background, .text = reading.text};
+    }
+    // Quoted only for a message: it is a tenth of a check's time.
     const std::string quoted = shellQuoted(line);
     switch (reading.kind) {
     case ReadingKind::Pair:
-        return ColourPair{.background = reading.background, .text = reading.text};
+        break;
     case ReadingKind::EitherHalf:
         return quoted + " gives one colour; a line gives the background, then the text";
     case ReadingKind::BackgroundOnly:

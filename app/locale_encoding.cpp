@@ -67,6 +67,10 @@ LocaleEncoding::~LocaleEncoding() {
     }
 }
 
+bool LocaleEncoding::passesUnchanged() const noexcept {
+    return m_fromUtf8 == noConversion;
+}
+
 std::string LocaleEncoding::toUtf8(std::string_view text) {
     return converted(m_toUtf8, text, "\xEF\xBF\xBD");
 }

@@ -25,6 +25,8 @@ public:
     LocaleEncoding(LocaleEncoding&&) = delete;
     LocaleEncoding& operator=(LocaleEncoding&&) = delete;
 
+    /// Whether text is the same in both, so that nothing needs converting.
+    [[nodiscard]] bool passesUnchanged() const noexcept;
     /// Text of the terminal in UTF-8; a byte that is no character of the locale becomes U+FFFD.
     [[nodiscard]] std::string toUtf8(std::string_view text);
     /// UTF-8 text in the locale's encoding; a character the locale lacks becomes "?".

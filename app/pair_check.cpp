@@ -3,6 +3,7 @@
 
 #include "app/pair_check.h"
 
+#include "model/colour_rules.h"
 #include "model/contrast.h"
 #include "model/lightness_contrast.h"
 #include "window/wording.h"
@@ -30,6 +31,17 @@ std::string_view jsonBoolean(Verdict verdict) noexcept {
     return jsonBoolean(verdict == Verdict::Passes);
 }
 
+// "#RRGGBB", as the report writes a code; written here without the six component texts the
+// window's texts make on the way, a fifth of a check's time.
+std::string codeOf(ColourValue colour) {
+    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    std::string code{"#"};
+    for (const std::uint8_t component : splitColour(colour)) {
+        code.append(1, hexDigits[component >> 4U]).append(1, hexDigits[component & 0xFU]);
+    }
+    return code;
+}
+
 Verdict verdictAsked(const CheckRequest& request, const ContrastVerdicts& verdicts) noexcept {
     if (request.size == TextSize::Large) {
         return request.level == ContrastLevel::AA ? verdicts.largeAA : verdicts.largeAAA;
@@ -37,23 +49,38 @@ Verdict verdictAsked(const CheckRequest& request, const ContrastVerdicts& verdic
     return request.level == ContrastLevel::AA ? verdicts.normalAA : verdicts.normalAAA;
 }
 
-// Every value the JSON object holds is a code, a number, a keyword or a shown number, none of
-// which needs escaping.
+// One JSON object a line, its fields in a fixed order. Every value is a code, a number, a keyword
+// or a shown number, none of which needs escaping.
 class JsonObject {
 public:
+    JsonObject() {
+        m_text.reserve(512);
+        m_text.push_back('{');
+    }
+
+    /// `key` as the JSON text of a key and its colon, such as "\"line\":".
     JsonObject& field(std::string_view key, std::string_view literal) {
-        m_text.append(m_text.size() == 1 ? "\"" : ",\"").append(key).append("\":").append(literal);
+        separate();
+        m_text.append(key).append(literal);
         return *this;
     }
 
     JsonObject& string(std::string_view key, std::string_view value) {
-        return field(key, std::string{"\""}.append(value).append("\""));
+        separate();
+        m_text.append(key).append(1, '"').append(value).append(1, '"');
+        return *this;
     }
 
     [[nodiscard]] std::string close() && { return std::move(m_text).append("}\n"); }
 
 private:
-    std::string m_text{"{"};
+    void separate() {
+        if (m_text.size() > 1) {
+            m_text.push_back(',');
+        }
+    }
+
+    std::string m_text;
 };
 
 } // namespace
@@ -68,26 +95,25 @@ PairCheck checkPair(const CheckRequest& request, const ColourPair& pair, std::op
         return {.passed = passed, .report = reportOf(pair.background, pair.text)};
     }
 
-    const ColourTexts codes = textsOf(pair);
     JsonObject json;
     if (line.has_value()) {
-        json.field("line", std::to_string(*line));
+        json.field(R"("line":)", std::to_string(*line));
     }
-    json.string("background", codes.BackCode)
-        .string("text", codes.TextCode)
-        .field("contrast_ratio", exact(ratio))
-        .string("contrast_ratio_shown", shownContrastRatio(ratio))
-        .field("normal_aa", jsonBoolean(verdicts.normalAA))
-        .field("normal_aaa", jsonBoolean(verdicts.normalAAA))
-        .field("large_aa", jsonBoolean(verdicts.largeAA))
-        .field("large_aaa", jsonBoolean(verdicts.largeAAA))
-        .field("apca_lc", exact(lc))
-        .string("apca_lc_shown", shownLightnessContrast(lc))
-        .string("level", request.level == ContrastLevel::AA ? "AA" : "AAA")
-        .string("text_size", request.size == TextSize::Large ? "large" : "normal")
-        .field("apca_minimum",
+    json.string(R"("background":)", codeOf(pair.background))
+        .string(R"("text":)", codeOf(pair.text))
+        .field(R"("contrast_ratio":)", exact(ratio))
+        .string(R"("contrast_ratio_shown":)", shownContrastRatio(ratio))
+        .field(R"("normal_aa":)", jsonBoolean(verdicts.normalAA))
+        .field(R"("normal_aaa":)", jsonBoolean(verdicts.normalAAA))
+        .field(R"("large_aa":)", jsonBoolean(verdicts.largeAA))
+        .field(R"("large_aaa":)", jsonBoolean(verdicts.largeAAA))
+        .field(R"("apca_lc":)", exact(lc))
+        .string(R"("apca_lc_shown":)", shownLightnessContrast(lc))
+        .string(R"("level":)", request.level == ContrastLevel::AA ? "AA" : "AAA")
+        .string(R"("text_size":)", request.size == TextSize::Large ? "large" : "normal")
+        .field(R"("apca_minimum":)",
                request.apcaMinimum.has_value() ? exact(*request.apcaMinimum) : "null")
-        .field("passed", jsonBoolean(passed));
+        .field(R"("passed":)", jsonBoolean(passed));
     return {.passed = passed, .report = std::move(json).close()};
 }
 
