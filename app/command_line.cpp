@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 
+#include "app/argument_parsing.h"
 #include "app/locale_encoding.h"
 #include "app/refusal_text.h"
 #include "app/shell_quoting.h"
@@ -10,7 +11,7 @@
 #include "model/colour_reading.h"
 #include "window/colour_halves.h"
 
-#include <QCommandLineParser>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,28 +23,27 @@ namespace {
 // The most APCA Lc reaches, by magnitude.
 constexpr double apcaLimit = 108.0;
 
-struct ColourOption {
-    Half half;
-    QCommandLineOption option;
+// The options, in the order of the specs below.
+enum Option : std::size_t { Help, Version, Background, Text, Check, Level, Large, Apca, Format };
+
+constexpr std::array optionSpecs{
+    OptionSpec{.name = "help", .otherName = "h"},
+    OptionSpec{.name = "version"},
+    OptionSpec{.name = "background", .takesValue = true},
+    OptionSpec{.name = "text", .takesValue = true},
+    OptionSpec{.name = "check"},
+    OptionSpec{.name = "level", .takesValue = true},
+    OptionSpec{.name = "large"},
+    OptionSpec{.name = "apca", .takesValue = true},
+    OptionSpec{.name = "format", .takesValue = true},
 };
-
-// Each argument is carried into Qt's parser one character a byte, so that a value comes back
-// byte for byte, in the locale's encoding, for the reader and for its message; the options' own
-// names are ASCII, which this leaves as they are.
-QString carried(const char* argument) {
-    return QString::fromLatin1(argument);
-}
-
-std::string bytesOf(const QString& value) {
-    return value.toLatin1().toStdString();
-}
 
 CommandLine mistake(std::string what) {
     return {.request = Request::Mistake, .text = std::move(what)};
 }
 
-std::string nameOf(const QCommandLineOption& option) {
-    return "--" + option.names().constLast().toStdString();
+std::string nameOf(Option option) {
+    return "--" + std::string{optionSpecs.at(option).name};
 }
 
 // One option's colour: one colour, or a declaration of its own half. Anything else says why not.
@@ -82,37 +82,66 @@ std::optional<std::string> readColour(const std::string& given, Half half, Colou
     }
 }
 
-// Qt names the program in the help only once an application object exists, and the help is
-// printed before there is one.
-std::string helpText(const QCommandLineParser& parser) {
-    const QString rest = parser.helpText().section(QLatin1Char('\n'), 1);
-    return (QStringLiteral("Usage: sorvane [options]\n"
-                           "       sorvane --check [check options] --background <colour> "
-                           "--text <colour>\n"
-                           "       sorvane --check [check options] -\n") +
-            rest)
-        .toStdString();
-}
+// Laid out as the help of other command-line programs is: each option's words in a column of
+// their own, wrapped within 80 columns.
+constexpr std::string_view helpText =
+    "Usage: sorvane [options]\n"
+    "       sorvane --check [check options] --background <colour> --text <colour>\n"
+    "       sorvane --check [check options] -\n"
+    "Try out a background colour and a text colour side by side.\n"
+    "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl() or a CSS colour name.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help             Show this help and exit.\n"
+    "  --version              Show the version and exit.\n"
+    "  --background <colour>  Start with this background colour.\n"
+    "  --text <colour>        Start with this text colour.\n"
+    "  --check                Check the pair instead of opening the window: print\n"
+    "                         its report, and end with status 0 when it passes, 1\n"
+    "                         when it does not, 2 for a mistake. With '-', check each\n"
+    "                         line of standard input.\n"
+    "  --level <level>        With --check: the level to pass, AA (the default) or\n"
+    "                         AAA.\n"
+    "  --large                With --check: judge the pair as large text.\n"
+    "  --apca <Lc>            With --check: also require an APCA Lc of at least this\n"
+    "                         magnitude (0 to 108).\n"
+    "  --format <format>      With --check: text (the default, the report as the\n"
+    "                         window copies it) or json (one object a pair).\n"
+    "\n"
+    "Arguments:\n"
+    "  -                      With --check: read the pairs from standard input, one\n"
+    "                         a line, background then text.\n";
 
 // The value of an option given at most once; none when it is not given.
-std::optional<std::string> valueOf(const QCommandLineParser& parser,
-                                   const QCommandLineOption& option, std::string& problem) {
-    const QStringList given = parser.values(option);
+std::optional<std::string> valueOf(const ParsedArguments& parsed, Option option,
+                                   std::string& problem) {
+    const std::vector<std::string>& given = parsed.given[option];
     if (given.size() > 1) {
         problem = nameOf(option) + " is given more than once";
     }
-    if (given.isEmpty()) {
+    if (given.empty()) {
         return std::nullopt;
     }
-    return bytesOf(given.constFirst());
+    return given.front();
+}
+
+bool isSet(const ParsedArguments& parsed, Option option) {
+    return !parsed.given[option].empty();
+}
+
+bool equalIgnoringCase(std::string_view given, std::string_view expected) noexcept {
+    // ASCII alone: the locale's own case rules have no say in an option's keyword.
+    const auto lower = [](char byte) {
+        return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+    };
+    return std::ranges::equal(given, expected, {}, lower, lower);
 }
 
 std::optional<ContrastLevel> levelOf(std::string_view given) {
-    const QString level = QString::fromLatin1(given.data(), static_cast<qsizetype>(given.size()));
-    if (level.compare(QLatin1String("AA"), Qt::CaseInsensitive) == 0) {
+    if (equalIgnoringCase(given, "AA")) {
         return ContrastLevel::AA;
     }
-    if (level.compare(QLatin1String("AAA"), Qt::CaseInsensitive) == 0) {
+    if (equalIgnoringCase(given, "AAA")) {
         return ContrastLevel::AAA;
     }
     return std::nullopt;
@@ -139,48 +168,24 @@ std::optional<ReportFormat> formatOf(std::string_view given) {
     return std::nullopt;
 }
 
-// The options that shape a check, all of which need --check.
-struct CheckOptions {
-    QCommandLineOption check{QStringLiteral("check"),
-                             QStringLiteral("Check the pair instead of opening the window: print "
-                                            "its report, and end with status 0 when it passes, "
-                                            "1 when it does not, 2 for a mistake. With '-', "
-                                            "check each line of standard input.")};
-    QCommandLineOption level{QStringLiteral("level"),
-                             QStringLiteral("With --check: the level to pass, AA (the default) "
-                                            "or AAA."),
-                             QStringLiteral("level")};
-    QCommandLineOption large{QStringLiteral("large"),
-                             QStringLiteral("With --check: judge the pair as large text.")};
-    QCommandLineOption apca{QStringLiteral("apca"),
-                            QStringLiteral("With --check: also require an APCA Lc of at least "
-                                           "this magnitude (0 to 108)."),
-                            QStringLiteral("Lc")};
-    QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("With --check: text (the default, the report as "
-                                             "the window copies it) or json (one object a pair)."),
-                              QStringLiteral("format")};
-};
-
 // Reads what a check asks for; the problem is set where something is wrong.
-CheckRequest readCheck(const QCommandLineParser& parser, const CheckOptions& options,
-                       std::string& problem) {
+CheckRequest readCheck(const ParsedArguments& parsed, std::string& problem) {
     CheckRequest request;
-    if (const auto given = valueOf(parser, options.level, problem)) {
+    if (const auto given = valueOf(parsed, Level, problem)) {
         if (const auto level = levelOf(*given)) {
             request.level = *level;
         } else {
             problem = "--level: " + shellQuoted(*given) + " is neither AA nor AAA";
         }
     }
-    request.size = parser.isSet(options.large) ? TextSize::Large : TextSize::Normal;
-    if (const auto given = valueOf(parser, options.apca, problem)) {
+    request.size = isSet(parsed, Large) ? TextSize::Large : TextSize::Normal;
+    if (const auto given = valueOf(parsed, Apca, problem)) {
         request.apcaMinimum = apcaMinimumOf(*given);
         if (!request.apcaMinimum.has_value()) {
             problem = "--apca: " + shellQuoted(*given) + " is not a number from 0 to 108";
         }
     }
-    if (const auto given = valueOf(parser, options.format, problem)) {
+    if (const auto given = valueOf(parsed, Format, problem)) {
         if (const auto format = formatOf(*given)) {
             request.format = *format;
         } else {
@@ -190,90 +195,58 @@ CheckRequest readCheck(const QCommandLineParser& parser, const CheckOptions& opt
     return request;
 }
 
-std::optional<std::string> checkOptionWithoutCheck(const QCommandLineParser& parser,
-                                                   const CheckOptions& options) {
-    for (const QCommandLineOption* option :
-         {&options.level, &options.large, &options.apca, &options.format}) {
-        if (parser.isSet(*option)) {
-            return nameOf(*option) + " is taken only with --check";
+std::optional<std::string> checkOptionWithoutCheck(const ParsedArguments& parsed) {
+    for (const Option option : {Level, Large, Apca, Format}) {
+        if (isSet(parsed, option)) {
+            return nameOf(option) + " is taken only with --check";
         }
     }
     return std::nullopt;
 }
 
-// Qt's own message names an unknown option as given; it is shown as any other given value is.
-std::string parseError(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        return "Unknown option " + shellQuoted(bytesOf(unknown.constFirst())) + ".";
+// An unknown option is named as given, and shown as any other given value is.
+std::string parseError(const ParsedArguments& parsed) {
+    if (parsed.unknown.has_value()) {
+        return "Unknown option " + shellQuoted(*parsed.unknown) + ".";
     }
-    return bytesOf(parser.errorText());
+    return parsed.valueProblem;
 }
 
 } // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments) {
-    QCommandLineParser parser;
-    // "-platform" is one unknown option, not eight unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Try out a background colour and a text colour side by side.\n"
-                       "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl() or a CSS colour name."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Show the version and exit."));
-    const std::array colourOptions{
-        ColourOption{Half::Background,
-                     QCommandLineOption(QStringLiteral("background"),
-                                        QStringLiteral("Start with this background colour."),
-                                        QStringLiteral("colour"))},
-        ColourOption{Half::Text, QCommandLineOption(QStringLiteral("text"),
-                                                    QStringLiteral("Start with this text colour."),
-                                                    QStringLiteral("colour"))},
-    };
-    const CheckOptions checkOptions;
-    parser.addOptions({help, version, colourOptions[0].option, colourOptions[1].option,
-                       checkOptions.check, checkOptions.level, checkOptions.large,
-                       checkOptions.apca, checkOptions.format});
-    parser.addPositionalArgument(QStringLiteral("-"),
-                                 QStringLiteral("With --check: read the pairs from standard "
-                                                "input, one a line, background then text."));
-
-    QStringList carriedArguments;
-    for (const char* argument : arguments) {
-        carriedArguments << carried(argument);
+    const ParsedArguments parsed = parseArguments(arguments, optionSpecs);
+    if (parsed.unknown.has_value() || !parsed.valueProblem.empty()) {
+        return mistake(parseError(parsed));
     }
-    if (!parser.parse(carriedArguments)) {
-        return mistake(parseError(parser));
+    if (isSet(parsed, Help)) {
+        return {.request = Request::ShowHelp, .text = std::string{helpText}};
     }
-    if (parser.isSet(help)) {
-        return {.request = Request::ShowHelp, .text = helpText(parser)};
-    }
-    if (parser.isSet(version)) {
+    if (isSet(parsed, Version)) {
         return {.request = Request::ShowVersion,
                 .text =
                     "sorvane " + std::string{programVersion} + "\n" + std::string{licenceNotice}};
     }
-    const bool checking = parser.isSet(checkOptions.check);
-    const QStringList positional = parser.positionalArguments();
-    const bool fromStandardInput = checking && positional == QStringList{QStringLiteral("-")};
-    if (!positional.isEmpty() && !fromStandardInput) {
-        return mistake("unexpected argument " + shellQuoted(bytesOf(positional.constFirst())));
+    const bool checking = isSet(parsed, Check);
+    const std::vector<std::string>& positional = parsed.positional;
+    const bool fromStandardInput = checking && positional.size() == 1 && positional.front() == "-";
+    if (!positional.empty() && !fromStandardInput) {
+        return mistake("unexpected argument " + shellQuoted(positional.front()));
     }
 
     CommandLine command{.request = checking ? Request::Check : Request::OpenWindow};
     std::string problem;
     if (checking) {
-        command.check = readCheck(parser, checkOptions, problem);
+        command.check = readCheck(parsed, problem);
         command.check.source =
             fromStandardInput ? PairSource::StandardInput : PairSource::Arguments;
-    } else if (const auto misplaced = checkOptionWithoutCheck(parser, checkOptions)) {
+    } else if (const auto misplaced = checkOptionWithoutCheck(parsed)) {
         problem = *misplaced;
     }
     bool halvesGiven = true;
-    for (const ColourOption& colourOption : colourOptions) {
-        const auto given = valueOf(parser, colourOption.option, problem);
+    for (const auto& [option, half] :
+         {std::pair{Background, Half::Background}, std::pair{Text, Half::Text}}) {
+        const auto given = valueOf(parsed, option, problem);
         if (!problem.empty()) {
             break;
         }
@@ -282,13 +255,13 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
             continue;
         }
         if (fromStandardInput) {
-            return mistake(nameOf(colourOption.option) +
+            return mistake(nameOf(option) +
                            " is not taken with --check -, whose pairs come from standard input");
         }
         ColourValue& colour =
-            colourOption.half == Half::Background ? command.start.background : command.start.text;
-        if (const auto refusal = readColour(*given, colourOption.half, colour)) {
-            problem = nameOf(colourOption.option) + ": " + *refusal;
+            half == Half::Background ? command.start.background : command.start.text;
+        if (const auto refusal = readColour(*given, half, colour)) {
+            problem = nameOf(option) + ": " + *refusal;
         }
     }
     if (!problem.empty()) {
