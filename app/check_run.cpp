@@ -66,6 +66,15 @@ std::variant<ColourPair, std::string> pairOf(std::string_view line, LocaleEncodi
     return refusalText(reading.reason, quoted);
 }
 
+// Reports go out in runs while lines are waiting, and all of them before the program waits for
+// more, so that a script that writes a pair and then reads its report gets it.
+bool nextLine(std::istream& in, std::string& line, std::ostream& out) {
+    if (in.rdbuf()->in_avail() <= 0) {
+        out.flush();
+    }
+    return static_cast<bool>(std::getline(in, line));
+}
+
 } // namespace
 
 int checkGivenPair(const CheckRequest& request, const ColourPair& pair, LocaleEncoding& encoding,
@@ -82,7 +91,7 @@ int checkLines(const CheckRequest& request, std::istream& in, LocaleEncoding& en
     bool anyReported = false;
     long number = 0;
     std::string line;
-    while (std::getline(in, line)) {
+    while (nextLine(in, line, out)) {
         ++number;
         // A file written on Windows ends its lines with CR LF.
         if (line.ends_with('\r')) {

@@ -17,8 +17,10 @@ namespace {
 
 // No Qt at all: a script's check needs no display, no session bus and no GUI library loaded.
 int check(const sorvane::CommandLine& command) {
-    // Reports are written in large runs, not a system call for each.
+    // Reports are written in large runs, not a system call for each: neither the C library's
+    // streams nor each line read flush them (checkLines writes them out before it waits).
     std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
     sorvane::LocaleEncoding encoding;
     if (command.check.source == sorvane::PairSource::StandardInput) {
         return sorvane::checkLines(command.check, std::cin, encoding, std::cout, std::cerr);

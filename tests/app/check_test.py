@@ -15,6 +15,7 @@ to. The terminal's encodings are tried in locales the test builds with localedef
 import json
 import os
 import re
+import select
 import socket
 import subprocess
 import sys
@@ -197,6 +198,24 @@ def standard_input_line_by_line(binary):
     expect_equal("nothing to check", (0, b"", b""), check(binary, "--check", "-", stdin=b""))
 
 
+def report_before_the_next_line(binary):
+    """A script that writes a pair, then waits for its report before it writes the next."""
+    with subprocess.Popen([binary, "--check", "-", "--format", "json"], stdin=subprocess.PIPE,
+                          stdout=subprocess.PIPE, env=bare_environment()) as program:
+        try:
+            for background in ("#fafafa", "#000080"):
+                program.stdin.write(f"{background} white\n".encode())
+                program.stdin.flush()
+                ready, _, _ = select.select([program.stdout], [], [], 10)
+                if not ready:
+                    raise Failure(f"no report for {background} while the program waits")
+                expect_equal("report of the pair written", background.upper(),
+                             json.loads(program.stdout.readline())["background"])
+        finally:
+            program.stdin.close()
+            program.wait(timeout=10)
+
+
 def listener(family_address, kind=socket.AF_UNIX):
     server = socket.socket(kind, socket.SOCK_STREAM)
     server.bind(family_address)
@@ -309,10 +328,10 @@ def main():
             sys.exit(f"check_test: localedef could not build the test's locales (Debian package "
                      f"locales): {error}")
         cases = (each_status_and_level, each_mistake, json_reads_back_with_the_documented_keys,
-                 standard_input_line_by_line, connects_to_no_desktop,
+                 standard_input_line_by_line, report_before_the_next_line, connects_to_no_desktop,
                  lambda program: messages_in_the_terminals_encoding(program, locales),
                  lambda program: reports_in_the_terminals_encoding(program, locales))
-        names = [case.__name__ for case in cases[:5]] + [
+        names = [case.__name__ for case in cases[:6]] + [
             "messages_in_the_terminals_encoding", "reports_in_the_terminals_encoding"]
         for name, case in zip(names, cases):
             try:
