@@ -45,7 +45,8 @@ bool isPassedOver(std::string_view line) noexcept {
 
 // The pair a line gives, or why it gives none, in words.
 std::variant<ColourPair, std::string> pairOf(std::string_view line, LocaleEncoding& encoding) {
-    const ColourReading reading = readColours(encoding.toUtf8(line));
+    const ColourReading reading =
+        encoding.passesUnchanged() ? readColours(line) : readColours(encoding.toUtf8(line));
     if (reading.kind == ReadingKind::Pair) {
         return ColourPair{.background = reading.background, .text = reading.text};
     }

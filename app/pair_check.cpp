@@ -3,9 +3,6 @@
 
 #include "app/pair_check.h"
 
-#include "model/colour_rules.h"
-#include "model/contrast.h"
-#include "model/lightness_contrast.h"
 #include "window/wording.h"
 
 #include <array>
@@ -29,17 +26,6 @@ std::string_view jsonBoolean(bool value) noexcept {
 
 std::string_view jsonBoolean(Verdict verdict) noexcept {
     return jsonBoolean(verdict == Verdict::Passes);
-}
-
-// "#RRGGBB", as the report writes a code; written here without the six component texts the
-// window's texts make on the way, a fifth of a check's time.
-std::string codeOf(ColourValue colour) {
-    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
-    std::string code{"#"};
-    for (const std::uint8_t component : splitColour(colour)) {
-        code.append(1, hexDigits[component >> 4U]).append(1, hexDigits[component & 0xFU]);
-    }
-    return code;
 }
 
 Verdict verdictAsked(const CheckRequest& request, const ContrastVerdicts& verdicts) noexcept {
@@ -86,13 +72,14 @@ private:
 } // namespace
 
 PairCheck checkPair(const CheckRequest& request, const ColourPair& pair, std::optional<long> line) {
-    const double ratio = contrastRatio(pair.background, pair.text);
-    const ContrastVerdicts verdicts = judgeContrast(ratio);
-    const double lc = lightnessContrast(pair.text, pair.background);
+    const PairContrast contrast = contrastOf(pair.background, pair.text);
+    const double ratio = contrast.ratio;
+    const ContrastVerdicts& verdicts = contrast.verdicts;
+    const double lc = contrast.lightnessContrast;
     const bool passed = verdictAsked(request, verdicts) == Verdict::Passes &&
                         (!request.apcaMinimum.has_value() || std::abs(lc) >= *request.apcaMinimum);
     if (request.format == ReportFormat::Text) {
-        return {.passed = passed, .report = reportOf(pair.background, pair.text)};
+        return {.passed = passed, .report = reportOf(pair, contrast)};
     }
 
     JsonObject json;
