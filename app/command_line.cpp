@@ -205,19 +205,22 @@ std::optional<std::string> checkOptionWithoutCheck(const ParsedArguments& parsed
 }
 
 // An unknown option is named as given, and shown as any other given value is.
-std::string parseError(const ParsedArguments& parsed) {
+std::optional<std::string> parseError(const ParsedArguments& parsed) {
     if (parsed.unknown.has_value()) {
         return "Unknown option " + shellQuoted(*parsed.unknown) + ".";
     }
-    return parsed.valueProblem;
+    if (!parsed.valueProblem.empty()) {
+        return parsed.valueProblem;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments) {
     const ParsedArguments parsed = parseArguments(arguments, optionSpecs);
-    if (parsed.unknown.has_value() || !parsed.valueProblem.empty()) {
-        return mistake(parseError(parsed));
+    if (auto error = parseError(parsed)) {
+        return mistake(std::move(*error));
     }
     if (isSet(parsed, Help)) {
         return {.request = Request::ShowHelp, .text = std::string{helpText}};

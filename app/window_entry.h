@@ -11,4 +11,4 @@
 
 /// Opens the window with the pair it starts with and runs until the window ends the program;
 /// returns the program's status. argc and argv are main's, and outlive the call.
-extern "C" int sorvane_run_window(int argc, char* argv[], const sorvane::ColourPair& start);
+extern "C" int sorvane_run_window(int argc, char** argv, const sorvane::ColourPair& start);

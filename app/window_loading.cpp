@@ -23,7 +23,7 @@ int cannotLoad(const std::string& why) {
 
 } // namespace
 
-int openWindow(int argc, char* argv[], const ColourPair& start) {
+int openWindow(int argc, char** argv, const ColourPair& start) {
     // Bound at once, as the program is: a missing symbol is told here, not in the middle of the
     // window's life. The module is never unloaded; it ends with the process.
     // Found from the program's own file, not from argv[0], which a caller sets as it likes.
@@ -40,7 +40,8 @@ int openWindow(int argc, char* argv[], const ColourPair& start) {
     }
     using WindowEntry = decltype(&sorvane_run_window);
     // dlsym gives every symbol as a data pointer; POSIX guarantees the conversion.
-    const auto entry = reinterpret_cast<WindowEntry>(dlsym(module, "sorvane_run_window"));
+    const auto entry = reinterpret_cast<WindowEntry>( // NOLINT(*-pro-type-reinterpret-cast)
+        dlsym(module, "sorvane_run_window"));
     if (entry == nullptr) {
         return cannotLoad(dlerror());
     }

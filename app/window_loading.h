@@ -12,6 +12,6 @@ namespace sorvane {
 
 /// Loads the window's module and runs the window; returns the program's status. Where the
 /// module cannot be loaded, says why on stderr in one line and returns 1.
-[[nodiscard]] int openWindow(int argc, char* argv[], const ColourPair& start);
+[[nodiscard]] int openWindow(int argc, char** argv, const ColourPair& start);
 
 } // namespace sorvane

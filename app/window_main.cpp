@@ -21,7 +21,7 @@
 
 // The module's only exported symbol; everything else in it is its own.
 extern "C" __attribute__((visibility("default"))) int
-sorvane_run_window(int argc, char* argv[], const sorvane::ColourPair& start) {
+sorvane_run_window(int argc, char** argv, const sorvane::ColourPair& start) {
     if (const auto reason = sorvane::missingDisplay(std::getenv)) {
         std::cerr << "sorvane: " << *reason << '\n';
         return EXIT_FAILURE;
