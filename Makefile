@@ -65,8 +65,9 @@ fuzz: deps-test
 	build/asan/tests/model/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=128 \
 		build/fuzz-corpus/$(FUZZER) tests/model/$(FUZZER:_fuzz=_seeds)
 
-# Start-up against other colour tools (installs them first), then what one change costs;
-# the tables land in build/bench/.
+# Start-up against other colour tools (installs them first), `sorvane --check` against a Node.js
+# script with culori (from npm, into build/bench/check/), then what one change costs; the tables
+# land in build/bench/.
 bench: deps-test
 	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) -DSORVANE_BENCHMARKS=ON >/dev/null
 	cmake --build --preset $(PRESET)
@@ -77,6 +78,7 @@ bench: deps-test
 	if ls /usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so >/dev/null 2>&1; then \
 		bench/startup.sh --no-install --desktop plasma --programs sorvane,floor-qt,yad \
 			--output build/bench/startup-plasma.md build/$(PRESET)/app/sorvane; fi
+	bench/check_speed.py build/$(PRESET)/app/sorvane
 	build/$(PRESET)/bench/change/change_cost --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true --benchmark_out_format=console \
 		--benchmark_out=build/bench/change_cost.txt

@@ -3,53 +3,54 @@
 
 #include "app/command_line.h"
 
+#include "app/argument_parsing.h"
+#include "app/locale_encoding.h"
+#include "app/refusal_text.h"
+#include "app/shell_quoting.h"
 #include "app/version.h"
 #include "model/colour_reading.h"
 #include "window/colour_halves.h"
 
-#include <QCommandLineParser>
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace sorvane {
 namespace {
 
-struct ColourOption {
-    Half half;
-    QCommandLineOption option;
+// The most APCA Lc reaches, by magnitude.
+constexpr double apcaLimit = 108.0;
+
+// The options, in the order of the specs below.
+enum Option : std::size_t { Help, Version, Background, Text, Check, Level, Large, Apca, Format };
+
+constexpr std::array optionSpecs{
+    OptionSpec{.name = "help", .otherName = "h"},
+    OptionSpec{.name = "version"},
+    OptionSpec{.name = "background", .takesValue = true},
+    OptionSpec{.name = "text", .takesValue = true},
+    OptionSpec{.name = "check"},
+    OptionSpec{.name = "level", .takesValue = true},
+    OptionSpec{.name = "large"},
+    OptionSpec{.name = "apca", .takesValue = true},
+    OptionSpec{.name = "format", .takesValue = true},
 };
 
-CommandLine mistake(const QString& what) {
-    return {.request = Request::Mistake, .text = what.toStdString()};
+CommandLine mistake(std::string what) {
+    return {.request = Request::Mistake, .text = std::move(what)};
 }
 
-QString quoted(const QString& text) {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
-QString why(ReadingRefusal reason, const QString& given) {
-    switch (reason) {
-    case ReadingRefusal::NoColour:
-        return QStringLiteral("no colour in ") + quoted(given);
-    case ReadingRefusal::Unfinished:
-        return quoted(given) + QStringLiteral(" is unfinished");
-    case ReadingRefusal::Unreadable:
-        return quoted(given) + QStringLiteral(" is not a colour form Sorvane reads");
-    case ReadingRefusal::Translucent:
-        return quoted(given) + QStringLiteral(" is translucent, so it has no single look");
-    case ReadingRefusal::NoFixedColour:
-        return quoted(given) + QStringLiteral(" has no colour of its own");
-    case ReadingRefusal::TooManyColours:
-    case ReadingRefusal::HalfGivenTwice:
-    case ReadingRefusal::HalfUnclear:
-        break;
-    }
-    return quoted(given) + QStringLiteral(" holds more than one colour");
+std::string nameOf(Option option) {
+    return "--" + std::string{optionSpecs.at(option).name};
 }
 
 // One option's colour: one colour, or a declaration of its own half. Anything else says why not.
-std::optional<QString> readColour(const QString& given, Half half, ColourValue& colour) {
-    const ColourReading reading = readColours(given.toStdString());
+std::optional<std::string> readColour(const std::string& given, Half half, ColourValue& colour) {
+    LocaleEncoding encoding;
+    const ColourReading reading = readColours(encoding.toUtf8(given));
+    const std::string quoted = shellQuoted(given);
     switch (reading.kind) {
     case ReadingKind::EitherHalf:
         colour = reading.colour;
@@ -59,82 +60,219 @@ std::optional<QString> readColour(const QString& given, Half half, ColourValue& 
             colour = reading.background;
             return std::nullopt;
         }
-        return quoted(given) + QStringLiteral(" declares the background colour");
+        return quoted + " declares the background colour";
     case ReadingKind::TextOnly:
         if (half == Half::Text) {
             colour = reading.text;
             return std::nullopt;
         }
-        return quoted(given) + QStringLiteral(" declares the text colour");
+        return quoted + " declares the text colour";
     case ReadingKind::Pair:
-        return quoted(given) + QStringLiteral(" is a pair of colours; give one");
+        return quoted + " is a pair of colours; give one";
     case ReadingKind::Refused:
         break;
     }
-    return why(reading.reason, given);
+    switch (reading.reason) {
+    case ReadingRefusal::TooManyColours:
+    case ReadingRefusal::HalfGivenTwice:
+    case ReadingRefusal::HalfUnclear:
+        return quoted + " holds more than one colour";
+    default:
+        return refusalText(reading.reason, quoted);
+    }
 }
 
-// Qt names the program in the help only once an application object exists, and the help is
-// printed before there is one.
-std::string helpText(const QCommandLineParser& parser) {
-    const QString rest = parser.helpText().section(QLatin1Char('\n'), 1);
-    return (QStringLiteral("Usage: sorvane [options]\n") + rest).toStdString();
+// Laid out as the help of other command-line programs is: each option's words in a column of
+// their own, wrapped within 80 columns.
+constexpr std::string_view helpText =
+    "Usage: sorvane [options]\n"
+    "       sorvane --check [check options] --background <colour> --text <colour>\n"
+    "       sorvane --check [check options] -\n"
+    "Try out a background colour and a text colour side by side.\n"
+    "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl() or a CSS colour name.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help             Show this help and exit.\n"
+    "  --version              Show the version and exit.\n"
+    "  --background <colour>  Start with this background colour.\n"
+    "  --text <colour>        Start with this text colour.\n"
+    "  --check                Check the pair instead of opening the window: print\n"
+    "                         its report, and end with status 0 when it passes, 1\n"
+    "                         when it does not, 2 for a mistake. With '-', check each\n"
+    "                         line of standard input.\n"
+    "  --level <level>        With --check: the level to pass, AA (the default) or\n"
+    "                         AAA.\n"
+    "  --large                With --check: judge the pair as large text.\n"
+    "  --apca <Lc>            With --check: also require an APCA Lc of at least this\n"
+    "                         magnitude (0 to 108).\n"
+    "  --format <format>      With --check: text (the default, the report as the\n"
+    "                         window copies it) or json (one object a pair).\n"
+    "\n"
+    "Arguments:\n"
+    "  -                      With --check: read the pairs from standard input, one\n"
+    "                         a line, background then text.\n";
+
+// The value of an option given at most once; none when it is not given.
+std::optional<std::string> valueOf(const ParsedArguments& parsed, Option option,
+                                   std::string& problem) {
+    const std::vector<std::string>& given = parsed.given[option];
+    if (given.size() > 1) {
+        problem = nameOf(option) + " is given more than once";
+    }
+    if (given.empty()) {
+        return std::nullopt;
+    }
+    return given.front();
+}
+
+bool isSet(const ParsedArguments& parsed, Option option) {
+    return !parsed.given[option].empty();
+}
+
+bool equalIgnoringCase(std::string_view given, std::string_view expected) noexcept {
+    // ASCII alone: the locale's own case rules have no say in an option's keyword.
+    const auto lower = [](char byte) {
+        return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+    };
+    return std::ranges::equal(given, expected, {}, lower, lower);
+}
+
+std::optional<ContrastLevel> levelOf(std::string_view given) {
+    if (equalIgnoringCase(given, "AA")) {
+        return ContrastLevel::AA;
+    }
+    if (equalIgnoringCase(given, "AAA")) {
+        return ContrastLevel::AAA;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> apcaMinimumOf(std::string_view given) {
+    double minimum = 0.0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), minimum,
+                                              std::chars_format::fixed);
+    if (error != std::errc{} || end != given.data() + given.size() || !(minimum >= 0.0) ||
+        minimum > apcaLimit) {
+        return std::nullopt;
+    }
+    return minimum;
+}
+
+std::optional<ReportFormat> formatOf(std::string_view given) {
+    if (given == "text") {
+        return ReportFormat::Text;
+    }
+    if (given == "json") {
+        return ReportFormat::Json;
+    }
+    return std::nullopt;
+}
+
+// Reads what a check asks for; the problem is set where something is wrong.
+CheckRequest readCheck(const ParsedArguments& parsed, std::string& problem) {
+    CheckRequest request;
+    if (const auto given = valueOf(parsed, Level, problem)) {
+        if (const auto level = levelOf(*given)) {
+            request.level = *level;
+        } else {
+            problem = "--level: " + shellQuoted(*given) + " is neither AA nor AAA";
+        }
+    }
+    request.size = isSet(parsed, Large) ? TextSize::Large : TextSize::Normal;
+    if (const auto given = valueOf(parsed, Apca, problem)) {
+        request.apcaMinimum = apcaMinimumOf(*given);
+        if (!request.apcaMinimum.has_value()) {
+            problem = "--apca: " + shellQuoted(*given) + " is not a number from 0 to 108";
+        }
+    }
+    if (const auto given = valueOf(parsed, Format, problem)) {
+        if (const auto format = formatOf(*given)) {
+            request.format = *format;
+        } else {
+            problem = "--format: " + shellQuoted(*given) + " is neither text nor json";
+        }
+    }
+    return request;
+}
+
+std::optional<std::string> checkOptionWithoutCheck(const ParsedArguments& parsed) {
+    for (const Option option : {Level, Large, Apca, Format}) {
+        if (isSet(parsed, option)) {
+            return nameOf(option) + " is taken only with --check";
+        }
+    }
+    return std::nullopt;
+}
+
+// An unknown option is named as given, and shown as any other given value is.
+std::optional<std::string> parseError(const ParsedArguments& parsed) {
+    if (parsed.unknown.has_value()) {
+        return "Unknown option " + shellQuoted(*parsed.unknown) + ".";
+    }
+    if (!parsed.valueProblem.empty()) {
+        return parsed.valueProblem;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-CommandLine readCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    // "-platform" is one unknown option, not eight unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Try out a background colour and a text colour side by side.\n"
-                       "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl() or a CSS colour name."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Show the version and exit."));
-    const std::array colourOptions{
-        ColourOption{Half::Background,
-                     QCommandLineOption(QStringLiteral("background"),
-                                        QStringLiteral("Start with this background colour."),
-                                        QStringLiteral("colour"))},
-        ColourOption{Half::Text, QCommandLineOption(QStringLiteral("text"),
-                                                    QStringLiteral("Start with this text colour."),
-                                                    QStringLiteral("colour"))},
-    };
-    parser.addOptions({help, version, colourOptions[0].option, colourOptions[1].option});
-
-    if (!parser.parse(arguments)) {
-        return mistake(parser.errorText());
+CommandLine readCommandLine(std::span<const char* const> arguments) {
+    const ParsedArguments parsed = parseArguments(arguments, optionSpecs);
+    if (auto error = parseError(parsed)) {
+        return mistake(std::move(*error));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return mistake(QStringLiteral("unexpected argument ") +
-                       quoted(parser.positionalArguments().constFirst()));
+    if (isSet(parsed, Help)) {
+        return {.request = Request::ShowHelp, .text = std::string{helpText}};
     }
-    if (parser.isSet(help)) {
-        return {.request = Request::ShowHelp, .text = helpText(parser)};
-    }
-    if (parser.isSet(version)) {
+    if (isSet(parsed, Version)) {
         return {.request = Request::ShowVersion,
                 .text =
                     "sorvane " + std::string{programVersion} + "\n" + std::string{licenceNotice}};
     }
-    CommandLine command;
-    for (const ColourOption& colourOption : colourOptions) {
-        const QStringList given = parser.values(colourOption.option);
-        const QString name = QStringLiteral("--") + colourOption.option.names().constFirst();
-        if (given.size() > 1) {
-            return mistake(name + QStringLiteral(" is given more than once"));
+    const bool checking = isSet(parsed, Check);
+    const std::vector<std::string>& positional = parsed.positional;
+    const bool fromStandardInput = checking && positional.size() == 1 && positional.front() == "-";
+    if (!positional.empty() && !fromStandardInput) {
+        return mistake("unexpected argument " + shellQuoted(positional.front()));
+    }
+
+    CommandLine command{.request = checking ? Request::Check : Request::OpenWindow};
+    std::string problem;
+    if (checking) {
+        command.check = readCheck(parsed, problem);
+        command.check.source =
+            fromStandardInput ? PairSource::StandardInput : PairSource::Arguments;
+    } else if (const auto misplaced = checkOptionWithoutCheck(parsed)) {
+        problem = *misplaced;
+    }
+    bool halvesGiven = true;
+    for (const auto& [option, half] :
+         {std::pair{Background, Half::Background}, std::pair{Text, Half::Text}}) {
+        const auto given = valueOf(parsed, option, problem);
+        if (!problem.empty()) {
+            break;
         }
-        if (given.isEmpty()) {
+        if (!given.has_value()) {
+            halvesGiven = false;
             continue;
         }
-        ColourValue& colour =
-            colourOption.half == Half::Background ? command.start.background : command.start.text;
-        if (const auto problem = readColour(given.constFirst(), colourOption.half, colour)) {
-            return mistake(name + QStringLiteral(": ") + *problem);
+        if (fromStandardInput) {
+            return mistake(nameOf(option) +
+                           " is not taken with --check -, whose pairs come from standard input");
         }
+        ColourValue& colour =
+            half == Half::Background ? command.start.background : command.start.text;
+        if (const auto refusal = readColour(*given, half, colour)) {
+            problem = nameOf(option) + ": " + *refusal;
+        }
+    }
+    if (!problem.empty()) {
+        return mistake(problem);
+    }
+    if (checking && !fromStandardInput && !halvesGiven) {
+        return mistake("--check needs both --background and --text, or '-' to read pairs from "
+                       "standard input");
     }
     return command;
 }

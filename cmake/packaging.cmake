@@ -17,8 +17,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SORVANE_HOMEPAGE}")
-# The libraries come from the binary itself; what it loads at run time is named here: Qt's
-# X11 and Wayland platform plugins and a Japanese font for the labels.
+# The libraries come from the program and the window's module (installed by app/); what Qt
+# loads at run time is named here: its X11 and Wayland platform plugins, and a Japanese font
+# for the labels.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic | fonts-noto-cjk")

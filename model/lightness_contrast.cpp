@@ -3,7 +3,9 @@
 
 #include "model/lightness_contrast.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace sorvane {
@@ -12,9 +14,17 @@ namespace {
 // The method's own luminance: a plain 2.4 power on each channel, not sRGB's piecewise curve, so
 // the WCAG 2 luminance does not serve here.
 double screenLuminance(ColourValue colour) noexcept {
+    // Worked out once for the 256 channel values: a script checks pairs by the hundred thousand.
+    static const std::array<double, 256> shares = [] {
+        std::array<double, 256> table{};
+        for (std::size_t value = 0; value < table.size(); ++value) {
+            table[value] = std::pow(static_cast<double>(value) / 255.0, 2.4);
+        }
+        return table;
+    }();
     const auto [red, green, blue] = splitColour(colour);
     const auto share = [](std::uint8_t channel) {
-        return std::pow(static_cast<double>(channel) / 255.0, 2.4);
+        return shares[channel];
     };
     return 0.2126729 * share(red) + 0.7151522 * share(green) + 0.0721750 * share(blue);
 }

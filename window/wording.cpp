@@ -22,6 +22,11 @@ std::string fixed(double value, int decimals) {
     return {digits.data(), written.ptr};
 }
 
+// "APCA Lc -104.3".
+std::string describedLightnessContrast(double lc) {
+    return std::string{"APCA Lc "}.append(shownLightnessContrast(lc));
+}
+
 std::string_view word(Verdict verdict) noexcept {
     return verdict == Verdict::Passes ? "合格" : "不合格";
 }
@@ -89,8 +94,8 @@ std::string describeContrast(ColourValue background, ColourValue text) {
     const double ratio = contrastRatio(background, text);
     const ContrastVerdicts verdicts = judgeContrast(ratio);
     std::string line{"コントラスト比 "};
-    line.append(fixed(ratio, 2))
-        .append(":1 通常の文字 AA ")
+    line.append(shownContrastRatio(ratio))
+        .append(" 通常の文字 AA ")
         .append(word(verdicts.normalAA))
         .append("・AAA ")
         .append(word(verdicts.normalAAA))
@@ -101,10 +106,18 @@ std::string describeContrast(ColourValue background, ColourValue text) {
     return line;
 }
 
-std::string describeLightnessContrast(ColourValue background, ColourValue text) {
+std::string shownContrastRatio(double ratio) {
+    return fixed(ratio, 2).append(":1");
+}
+
+std::string shownLightnessContrast(double lc) {
     // Rounded first, so that a contrast just below zero does not show as "-0.0".
-    const double tenths = std::round(lightnessContrast(text, background) * 10.0) / 10.0;
-    return std::string{"APCA Lc "}.append(fixed(tenths == 0.0 ? 0.0 : tenths, 1));
+    const double tenths = std::round(lc * 10.0) / 10.0;
+    return fixed(tenths == 0.0 ? 0.0 : tenths, 1);
+}
+
+std::string describeLightnessContrast(ColourValue background, ColourValue text) {
+    return describedLightnessContrast(lightnessContrast(text, background));
 }
 
 std::string describeVerdict(ColourValue background, ColourValue text) {
@@ -121,22 +134,43 @@ std::string describePreview(ColourValue background, ColourValue text) {
         .append(keysHint);
 }
 
-std::string reportOf(ColourValue background, ColourValue text) {
-    const ColourTexts codes = textsOf({.background = background, .text = text});
+std::string codeOf(ColourValue colour) {
+    // Written straight from the components, without the decimal texts the window's fields hold:
+    // a report is written for every pair a script checks.
+    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    std::string code{"#"};
+    for (const std::uint8_t component : splitColour(colour)) {
+        code.append(1, hexDigits[component >> 4U]).append(1, hexDigits[component & 0xFU]);
+    }
+    return code;
+}
+
+PairContrast contrastOf(ColourValue background, ColourValue text) noexcept {
     const double ratio = contrastRatio(background, text);
-    const ContrastVerdicts verdicts = judgeContrast(ratio);
+    return {.ratio = ratio,
+            .verdicts = judgeContrast(ratio),
+            .lightnessContrast = lightnessContrast(text, background)};
+}
+
+std::string reportOf(ColourValue background, ColourValue text) {
+    return reportOf({.background = background, .text = text}, contrastOf(background, text));
+}
+
+std::string reportOf(const ColourPair& pair, const PairContrast& contrast) {
     std::string report;
+    // Room for the whole report: its Japanese heads take three bytes a character.
+    report.reserve(256);
     const auto line = [&report](std::string_view head, std::string_view value) {
         report.append(head).append(" ").append(value).append("\n");
     };
-    line("背景", codes.BackCode);
-    line("文字", codes.TextCode);
-    line("コントラスト比", fixed(ratio, 2).append(":1"));
-    line("通常の文字 AA", word(verdicts.normalAA));
-    line("通常の文字 AAA", word(verdicts.normalAAA));
-    line("大きな文字 AA", word(verdicts.largeAA));
-    line("大きな文字 AAA", word(verdicts.largeAAA));
-    report.append(describeLightnessContrast(background, text)).append("\n");
+    line("背景", codeOf(pair.background));
+    line("文字", codeOf(pair.text));
+    line("コントラスト比", shownContrastRatio(contrast.ratio));
+    line("通常の文字 AA", word(contrast.verdicts.normalAA));
+    line("通常の文字 AAA", word(contrast.verdicts.normalAAA));
+    line("大きな文字 AA", word(contrast.verdicts.largeAA));
+    line("大きな文字 AAA", word(contrast.verdicts.largeAAA));
+    report.append(describedLightnessContrast(contrast.lightnessContrast)).append("\n");
     return report;
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sorvane {
@@ -27,11 +28,9 @@ namespace sorvane::test {
 namespace {
 
 CommandLine readWith(const std::vector<const char*>& arguments) {
-    QStringList list{QStringLiteral("sorvane")};
-    for (const char* argument : arguments) {
-        list << QString::fromUtf8(argument);
-    }
-    return readCommandLine(list);
+    std::vector<const char*> all{"sorvane"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return readCommandLine(all);
 }
 
 struct Start {
@@ -55,12 +54,56 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--background", "#fafafa", "--text", "#333"},
                           {.background = css(0xFAFAFA), .text = css(0x333333)}},
                     Start{"background_alone", {"--background=navy"}, {.background = css(0x000080)}},
+                    Start{"one_dash", {"-text=navy"}, {.text = css(0x000080)}},
                     Start{"text_alone", {"--text", "rgb(255 128 0)"}, {.text = css(0xFF8000)}},
                     Start{"own_declarations",
                           {"--text", "color: #333;", "--background",
                            "background-color: hsl(0, 0%, 98%)"},
                           {.background = css(0xFAFAFA), .text = css(0x333333)}}),
     RowName{});
+
+struct CheckRow {
+    const char* name;
+    std::vector<const char*> arguments;
+    CheckRequest request;
+};
+
+bool operator==(const CheckRequest& left, const CheckRequest& right) {
+    return std::tie(left.source, left.level, left.size, left.apcaMinimum, left.format) ==
+           std::tie(right.source, right.level, right.size, right.apcaMinimum, right.format);
+}
+
+class CheckRequestRead : public testing::TestWithParam<CheckRow> {};
+
+TEST_P(CheckRequestRead, AsksForTheCheckAsGiven) {
+    const CommandLine command = readWith(GetParam().arguments);
+    ASSERT_EQ(command.request, Request::Check) << command.text;
+    EXPECT_TRUE(command.check == GetParam().request);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CheckRequestRead,
+    testing::Values(CheckRow{"defaults", {"--check", "--background", "#fff", "--text", "#000"}, {}},
+                    CheckRow{"every_option",
+                             {"--check", "--level", "aaa", "--large", "--apca=75.5", "--format",
+                              "json", "--background", "#fff", "--text", "#000"},
+                             {.level = ContrastLevel::AAA,
+                              .size = TextSize::Large,
+                              .apcaMinimum = 75.5,
+                              .format = ReportFormat::Json}},
+                    CheckRow{"standard_input_after_end_of_options",
+                             {"--check", "--", "-"},
+                             {.source = PairSource::StandardInput}},
+                    CheckRow{"standard_input",
+                             {"--check", "-", "--apca", "0"},
+                             {.source = PairSource::StandardInput, .apcaMinimum = 0.0}}),
+    RowName{});
+
+TEST(CommandLine, CheckReadsThePairGiven) {
+    const CommandLine command =
+        readWith({"--check", "--text", "color: #333", "--background", "#fafafa"});
+    EXPECT_EQ(command.start, (ColourPair{.background = css(0xFAFAFA), .text = css(0x333333)}));
+}
 
 struct Refusal {
     const char* name;
@@ -82,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown_option", {"--colour", "red"}, "Unknown option 'colour'."},
         Refusal{"toolkit_option", {"-platform", "offscreen"}, "Unknown option 'platform'."},
         Refusal{"missing_value", {"--text"}, "Missing value after '--text'."},
+        Refusal{"missing_value_one_dash", {"-text"}, "Missing value after '-text'."},
+        Refusal{"unknown_before_missing_value", {"--colour", "--text"}, "Unknown option 'colour'."},
+        Refusal{
+            "value_for_a_switch", {"--check", "--large=yes"}, "Unexpected value after '--large'."},
+        Refusal{"value_that_looks_like_an_option", {"--text", "--x"}, "--text: no colour in '--x'"},
+        Refusal{"after_end_of_options", {"--", "--text", "red"}, "unexpected argument '--text'"},
         Refusal{"stray_argument", {"#fff"}, "unexpected argument '#fff'"},
         Refusal{"unfinished", {"--background", "rgb(12,"}, "--background: 'rgb(12,' is unfinished"},
         Refusal{"no_colour", {"--text", "bright"}, "--text: no colour in 'bright'"},
@@ -95,7 +144,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--background", "color: #333"},
                 "--background: 'color: #333' declares the text colour"},
         Refusal{
-            "given_twice", {"--text", "red", "--text", "blue"}, "--text is given more than once"}),
+            "given_twice", {"--text", "red", "--text", "blue"}, "--text is given more than once"},
+        Refusal{"level_given_twice",
+                {"--check", "-", "--level", "AA", "--level", "AAA"},
+                "--level is given more than once"},
+        Refusal{"apca_not_a_number",
+                {"--check", "-", "--apca", "60x"},
+                "--apca: '60x' is not a number from 0 to 108"},
+        Refusal{"apca_beyond_any_pair",
+                {"--check", "-", "--apca", "108.5"},
+                "--apca: '108.5' is not a number from 0 to 108"},
+        Refusal{"stray_argument_with_check", {"--check", "stdin"}, "unexpected argument 'stdin'"},
+        Refusal{
+            "format_without_check", {"--format", "json"}, "--format is taken only with --check"},
+        Refusal{"escape_sequence_and_line_end",
+                {"--background", "\x1b]0;title\x07\n"},
+                "--background: no colour in $'\\E'']0;title'$'\\a\\n'"}),
     RowName{});
 
 TEST(CommandLine, HelpNamesTheProgramAndEveryOption) {

@@ -16,6 +16,7 @@ folder's path.
 """
 
 import functools
+import json
 import os
 import re
 import subprocess
@@ -175,6 +176,34 @@ def nudge_brings_the_text_to_aa_then_aaa(program):
     expect_report(program, " (previous colour)", "#FAFAFA", ("合格", "不合格"), at_aa)
 
 
+# A pair that passes AA for large text only, so that every verdict of the report matters.
+CHECKED_PAIR = ("--background", "white", "--text", "rgb(119 119 119)")
+
+
+def check_agrees_with_the_window(binary):
+    """sorvane --check of the pair the window shows prints the report Ctrl+Shift+C copies, and
+    its JSON tells the same codes, shown numbers and verdicts."""
+    def check_agrees_with_the_report(program):
+        lines = report(program, " (the pair to check)")
+        copied = program.clipboard.read()
+        env = {"PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8"}
+        checked = subprocess.run([binary, "--check", *CHECKED_PAIR], env=env,
+                                 capture_output=True, text=True, timeout=REACTION_SECONDS)
+        expect_equal("--check's report against the copied one", (1, copied),
+                     (checked.returncode, checked.stdout))
+        as_json = subprocess.run([binary, "--check", "--format", "json", *CHECKED_PAIR], env=env,
+                                 capture_output=True, text=True, timeout=REACTION_SECONDS)
+        pair = json.loads(as_json.stdout)
+        verdict = {"合格": True, "不合格": False}
+        expect_equal("--check's JSON against the copied report", [
+            lines["背景"], lines["文字"], lines["コントラスト比"], verdict[lines["通常の文字 AA"]],
+            verdict[lines["通常の文字 AAA"]], verdict[lines["大きな文字 AA"]],
+            verdict[lines["大きな文字 AAA"]], lines["APCA Lc"]], [
+            pair[key] for key in ("background", "text", "contrast_ratio_shown", "normal_aa",
+                                  "normal_aaa", "large_aa", "large_aaa", "apca_lc_shown")])
+    return check_agrees_with_the_report
+
+
 def starting_pair_is_applied(program):
     program.copy_with("btnCPBack", "#FAFAFA", " (started with --background)")
     program.copy_with("btnCPText", "#333333", " (started with --text)")
@@ -280,6 +309,9 @@ def run(binary, server, log_dir):
         failures += run_cases(
             functools.partial(Program, binary, server, log_dir, arguments=arguments), run_name,
             cases)
+    failures += run_cases(
+        functools.partial(Program, binary, server, log_dir, arguments=CHECKED_PAIR), "check",
+        [check_agrees_with_the_window(binary), end_button_ends_the_program])
     failures += answers_without_a_window(binary, server, log_dir)
     for run_name, env in LOCALE_RUNS:
         failures += run_cases(functools.partial(Program, binary, server, log_dir, env=env),

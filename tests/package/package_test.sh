@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the built program into a scratch root and makes its Debian package, then checks
-# both as a distribution would: the desktop entry and the metainfo validate, the binary carries
+# both as a distribution would: the desktop entry and the metainfo validate, the binaries carry
 # the hardening Debian builds with, and lintian finds no error in the package.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
@@ -28,7 +28,10 @@ skipped=(--nocfprotection --nofortify)
 if [[ $(uname -m) != aarch64 && $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
     skipped+=(--nobranchprotection)
 fi
-hardening-check "${skipped[@]}" "$root/bin/sorvane"
+# The program and the window's module it loads, wherever the library folder is.
+mapfile -t binaries < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q "ELF"' _ {} \; -print)
+[[ ${#binaries[@]} -eq 2 ]]
+hardening-check "${skipped[@]}" "${binaries[@]}"
 python3 - "$build/compile_commands.json" <<'CHECK'
 import json, sys
 unfortified = [entry["file"] for entry in json.load(open(sys.argv[1]))

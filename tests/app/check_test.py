@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""sorvane --check as a script runs it: a process with its arguments and standard input, its
+standard output, standard error and exit status, and no desktop at all.
+
+    check_test.py PATH/TO/sorvane
+
+Every run gets an environment of its own holding no display, no session bus and no runtime
+folder; one run gets listening stand-ins for all three and checks that none is ever connected
+to. The terminal's encodings are tried in locales the test builds with localedef.
+"""
+
+import json
+import os
+import re
+import select
+import socket
+import subprocess
+import sys
+import tempfile
+
+REPORT_HEADS = ("背景", "文字", "コントラスト比", "通常の文字 AA", "通常の文字 AAA",
+                "大きな文字 AA", "大きな文字 AAA", "APCA Lc")
+JSON_KEYS = {"background", "text", "contrast_ratio", "contrast_ratio_shown", "normal_aa",
+             "normal_aaa", "large_aa", "large_aaa", "apca_lc", "apca_lc_shown", "level",
+             "text_size", "apca_minimum", "passed"}
+TRY_HELP = "Try 'sorvane --help'\n"
+
+
+class Failure(Exception):
+    pass
+
+
+def expect_equal(what, expected, seen):
+    if expected != seen:
+        raise Failure(f"{what}: expected {expected!r}, saw {seen!r}")
+
+
+def bare_environment(**extra):
+    """Nothing a desktop sets: no DISPLAY, WAYLAND_DISPLAY, session bus or runtime folder."""
+    return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C.UTF-8", **extra}
+
+
+def check(binary, *arguments, stdin=b"", env=None):
+    """Runs sorvane and gives its status, standard output and standard error, as bytes."""
+    result = subprocess.run([binary, *arguments], input=stdin, capture_output=True, timeout=30,
+                            env=env or bare_environment())
+    return result.returncode, result.stdout, result.stderr
+
+
+def report_lines(text):
+    """A report's values by their heads, in the report's order."""
+    lines = text.splitlines()
+    expect_equal("report heads", list(REPORT_HEADS), [line.rsplit(" ", 1)[0] for line in lines])
+    return {line.rsplit(" ", 1)[0]: line.rsplit(" ", 1)[1] for line in lines}
+
+
+# One pair a row: the arguments after --check, the status, and the verdict lines the report
+# must hold. #FFFFFF/#777777 is 4.48:1, AA for large text only; #FAFAFA/#595959 is 6.67:1, AA
+# but not AAA; Lc is 95.7 for #333 on #FAFAFA and -107.9 for white on black.
+STATUSES = (
+    ("passes AA", ("--background", "#fafafa", "--text", "#333"), 0,
+     {"背景": "#FAFAFA", "文字": "#333333", "コントラスト比": "12.10:1", "APCA Lc": "95.7"}),
+    ("fails AA", ("--background", "white", "--text", "#777"), 1,
+     {"コントラスト比": "4.48:1", "通常の文字 AA": "不合格", "大きな文字 AA": "合格"}),
+    ("AA by default, AA asked", ("--background", "#fafafa", "--text", "#595959", "--level", "AA"),
+     0, {"通常の文字 AA": "合格"}),
+    ("fails AAA", ("--background", "#fafafa", "--text", "#595959", "--level", "aaa"), 1,
+     {"通常の文字 AAA": "不合格"}),
+    ("passes AAA", ("--text", "color: #333", "--background", "background: #fafafa",
+                    "--level", "AAA"), 0, {"通常の文字 AAA": "合格"}),
+    ("large text passes AA", ("--background", "white", "--text", "#777", "--large"), 0,
+     {"大きな文字 AA": "合格"}),
+    ("large text fails AAA", ("--background", "white", "--text", "#777", "--large",
+                              "--level", "AAA"), 1, {"大きな文字 AAA": "不合格"}),
+    ("APCA minimum reached", ("--background", "#fafafa", "--text", "#333", "--apca", "95"), 0,
+     {"APCA Lc": "95.7"}),
+    ("APCA minimum missed", ("--background", "#fafafa", "--text", "#333", "--apca", "95.8"), 1,
+     {"APCA Lc": "95.7"}),
+    ("APCA judged by magnitude", ("--background", "black", "--text", "white", "--apca", "107"), 0,
+     {"APCA Lc": "-107.9"}),
+    ("APCA and the ratio both asked", ("--background", "white", "--text", "#777", "--apca", "60"),
+     1, {"APCA Lc": "71.1"}),
+)
+
+# Command lines that are mistakes: the arguments, and the first line of standard error.
+MISTAKES = (
+    ("text missing", ("--check", "--background", "#fff"),
+     "sorvane: --check needs both --background and --text, or '-' to read pairs from standard "
+     "input"),
+    ("background missing", ("--check", "--text", "#fff"),
+     "sorvane: --check needs both --background and --text, or '-' to read pairs from standard "
+     "input"),
+    ("unreadable colour", ("--check", "--background", "#fff", "--text", "rgb(12,"),
+     "sorvane: --text: 'rgb(12,' is unfinished"),
+    ("unknown option", ("--check", "--background", "#fff", "--text", "#000", "--strict"),
+     "sorvane: Unknown option 'strict'."),
+    ("unknown level", ("--check", "--background", "#fff", "--text", "#000", "--level", "A"),
+     "sorvane: --level: 'A' is neither AA nor AAA"),
+    ("APCA out of range", ("--check", "--background", "#fff", "--text", "#000", "--apca", "-60"),
+     "sorvane: --apca: '-60' is not a number from 0 to 108"),
+    ("unknown format", ("--check", "--background", "#fff", "--text", "#000", "--format", "xml"),
+     "sorvane: --format: 'xml' is neither text nor json"),
+    ("level without --check", ("--background", "#fff", "--level", "AAA"),
+     "sorvane: --level is taken only with --check"),
+    ("a pair beside standard input", ("--check", "-", "--text", "#000"),
+     "sorvane: --text is not taken with --check -, whose pairs come from standard input"),
+)
+
+
+def each_status_and_level(binary):
+    for name, arguments, status, values in STATUSES:
+        seen_status, output, errors = check(binary, "--check", *arguments)
+        expect_equal(f"{name}: status", status, seen_status)
+        expect_equal(f"{name}: errors", b"", errors)
+        lines = report_lines(output.decode())
+        for head, value in values.items():
+            expect_equal(f"{name}: {head}", value, lines[head])
+
+
+def each_mistake(binary):
+    for name, arguments, message in MISTAKES:
+        status, output, errors = check(binary, *arguments)
+        expect_equal(f"{name}: status", 2, status)
+        expect_equal(f"{name}: output", b"", output)
+        expect_equal(f"{name}: errors", f"{message}\n{TRY_HELP}", errors.decode())
+
+
+def json_reads_back_with_the_documented_keys(binary):
+    arguments = ("--check", "--background", "white", "--text", "#777")
+    status, output, _ = check(binary, *arguments, "--format", "json", "--large", "--apca", "70")
+    expect_equal("status of the JSON check", 0, status)
+    expect_equal("JSON lines", 1, len(output.splitlines()))
+    pair = json.loads(output)
+    expect_equal("JSON keys", JSON_KEYS, set(pair))
+    expect_equal("JSON values", {
+        "background": "#FFFFFF", "text": "#777777", "contrast_ratio_shown": "4.48:1",
+        "normal_aa": False, "normal_aaa": False, "large_aa": True, "large_aaa": False,
+        "apca_lc_shown": "71.1", "level": "AA", "text_size": "large", "apca_minimum": 70,
+        "passed": True}, {key: value for key, value in pair.items()
+                          if key not in ("contrast_ratio", "apca_lc")})
+    # Unrounded: the ratio judged, not the one shown.
+    if not 4.478 < pair["contrast_ratio"] < 4.4782 or not 71.11 < pair["apca_lc"] < 71.112:
+        raise Failure(f"JSON numbers are not the exact ones: {pair}")
+    _, text, _ = check(binary, *arguments)
+    lines = report_lines(text.decode())
+    expect_equal("JSON against the text report", [
+        lines["背景"], lines["文字"], lines["コントラスト比"], lines["APCA Lc"]],
+        [pair["background"], pair["text"], pair["contrast_ratio_shown"], pair["apca_lc_shown"]])
+    _, strict, _ = check(binary, *arguments, "--format", "json", "--level", "AAA")
+    expect_equal("level and text size asked, and no APCA minimum",
+                 ("AAA", "normal", None, False), tuple(json.loads(strict)[key] for key in (
+                     "level", "text_size", "apca_minimum", "passed")))
+
+
+# Standard input as a file of tokens holds it: a comment, an empty line, a pair of codes, a
+# declaration pair, a line ended by CR LF, and lines that give no pair.
+LINES = (b"# brand tokens\n"
+         b"\n"
+         b"#fafafa #333\n"
+         b"color: #777; background: white\r\n"
+         b"   \n"
+         b"#! also a comment\n"
+         b"rgb(12,\n"
+         b"#fff\n"
+         b"background: navy; color: white\n"
+         b"\x1b[2Jwhite black\n")
+
+
+def standard_input_line_by_line(binary):
+    status, output, errors = check(binary, "--check", "-", "--format", "json", stdin=LINES)
+    expect_equal("status with an unreadable line", 2, status)
+    pairs = [json.loads(line) for line in output.splitlines()]
+    expect_equal("pairs checked, by line", [
+        (3, "#FAFAFA", "#333333", True), (4, "#FFFFFF", "#777777", False),
+        (9, "#000080", "#FFFFFF", True)],
+        [(pair["line"], pair["background"], pair["text"], pair["passed"]) for pair in pairs])
+    expect_equal("every object's keys", [JSON_KEYS | {"line"}] * 3, [set(pair) for pair in pairs])
+    expect_equal("messages", (
+        "sorvane: line 7: 'rgb(12,' is unfinished\n"
+        "sorvane: line 8: '#fff' gives one colour; a line gives the background, then the text\n"
+        "sorvane: line 10: no colour in $'\\E''[2Jwhite black'\n"),
+        errors.decode())
+
+    status, output, errors = check(binary, "--check", "-", stdin=LINES[:LINES.index(b"rgb(")])
+    expect_equal("status with a failing pair", 1, status)
+    expect_equal("no messages", b"", errors)
+    reports = output.decode().split("\n\n")
+    expect_equal("reports, an empty line between", ["#FAFAFA", "#FFFFFF"],
+                 [report_lines(report)["背景"] for report in reports])
+
+    status, output, _ = check(binary, "--check", "-", stdin=b"#fafafa #333\n# end")
+    expect_equal("status when every pair passes", 0, status)
+    expect_equal("one report, as for a pair given as options",
+                 check(binary, "--check", "--background", "#fafafa", "--text", "#333")[1], output)
+    expect_equal("nothing to check", (0, b"", b""), check(binary, "--check", "-", stdin=b""))
+
+
+def report_before_the_next_line(binary):
+    """A script that writes a pair, then waits for its report before it writes the next."""
+    with subprocess.Popen([binary, "--check", "-", "--format", "json"], stdin=subprocess.PIPE,
+                          stdout=subprocess.PIPE, env=bare_environment()) as program:
+        try:
+            for background in ("#fafafa", "#000080"):
+                program.stdin.write(f"{background} white\n".encode())
+                program.stdin.flush()
+                ready, _, _ = select.select([program.stdout], [], [], 10)
+                if not ready:
+                    raise Failure(f"no report for {background} while the program waits")
+                expect_equal("report of the pair written", background.upper(),
+                             json.loads(program.stdout.readline())["background"])
+        finally:
+            program.stdin.close()
+            program.wait(timeout=10)
+
+
+def listener(family_address, kind=socket.AF_UNIX):
+    server = socket.socket(kind, socket.SOCK_STREAM)
+    server.bind(family_address)
+    server.listen(8)
+    server.setblocking(False)
+    return server
+
+
+def connects_to_no_desktop(binary):
+    """With a display, a Wayland compositor and a session bus all named and listening, a check
+    still connects to none of them."""
+    with tempfile.TemporaryDirectory(prefix="sorvane-check-") as runtime:
+        os.chmod(runtime, 0o700)
+        stand_ins = {"Wayland": listener(os.path.join(runtime, "wayland-check")),
+                     "session bus": listener(os.path.join(runtime, "bus"))}
+        # X11 clients try the abstract socket first; a free display number is one whose abstract
+        # name nobody holds.
+        for display in range(90, 200):
+            try:
+                stand_ins["X11"] = listener(f"\0/tmp/.X11-unix/X{display}")
+                break
+            except OSError:
+                continue
+        env = bare_environment(
+            DISPLAY=f":{display}", WAYLAND_DISPLAY="wayland-check", XDG_RUNTIME_DIR=runtime,
+            DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(runtime, 'bus')}",
+            QT_QPA_PLATFORM="xcb")
+        try:
+            for arguments, stdin in ((("--background", "#fff", "--text", "#000"), b""),
+                                     (("-", "--format", "json"), b"#fff #000\n")):
+                status, _, _ = check(binary, "--check", *arguments, stdin=stdin, env=env)
+                expect_equal(f"status of --check {' '.join(arguments)}", 0, status)
+            for name, server in stand_ins.items():
+                try:
+                    server.accept()[0].close()
+                    raise Failure(f"--check connected to the {name} stand-in")
+                except BlockingIOError:
+                    pass
+        finally:
+            for server in stand_ins.values():
+                server.close()
+
+
+def build_locales(folder):
+    """Locales of the terminal's older encodings, built into a folder of the test's own, which
+    LOCPATH names."""
+    for source, charmap in (("ja_JP", "EUC-JP"), ("fr_FR", "ISO-8859-1")):
+        subprocess.run(["localedef", "-c", "-i", source, "-f", charmap,
+                        os.path.join(folder, f"{source}.{charmap}")], check=True,
+                       capture_output=True)
+    return folder
+
+
+def messages_in_the_terminals_encoding(binary, locales):
+    def refused(locale, value):
+        env = bare_environment(LOCPATH=locales, LC_ALL=locale)
+        status, _, errors = check(binary, "--text", value, env=env)
+        expect_equal(f"status for {value!r} in {locale}", 2, status)
+        return errors.removesuffix(TRY_HELP.encode())
+
+    # What the user typed comes back as they typed it, never as U+FFFD.
+    expect_equal("Latin-1 value in a Latin-1 locale", b"sorvane: --text: no colour in 'caf\xe9'\n",
+                 refused("fr_FR.ISO-8859-1", b"caf\xe9"))
+    red = "赤い".encode("euc_jp")
+    expect_equal("EUC-JP value in an EUC-JP locale",
+                 b"sorvane: --text: no colour in '" + red + b"'\n", refused("ja_JP.EUC-JP", red))
+    # A byte that is no character of the locale is shown by its value.
+    expect_equal("UTF-8 bytes in the C locale",
+                 b"sorvane: --text: no colour in 'caf'$'\\xc3\\xa9'\n",
+                 refused("C", "café".encode()))
+    expect_equal("an escape sequence, a line end and a quote",
+                 b"sorvane: --text: no colour in $'\\E''[31mred'$'\\n''it'\\''s'\n",
+                 refused("C.UTF-8", b"\x1b[31mred\nit's"))
+    expect_equal("a direction override, invisible on a terminal",
+                 "sorvane: --text: no colour in 'abc'$'\\xe2\\x80\\xae''fed'\n".encode(),
+                 refused("C.UTF-8", "abc\u202efed".encode()))
+    for locale, ellipsis in (("C.UTF-8", "…".encode()), ("fr_FR.ISO-8859-1", b"...")):
+        expect_equal(f"a long value in {locale}",
+                     b"sorvane: --text: no colour in '" + b"x" * 40 + b"'" + ellipsis + b"\n",
+                     refused(locale, b"x" * 100000))
+
+
+def reports_in_the_terminals_encoding(binary, locales):
+    pair = ("--check", "--background", "#fafafa", "--text", "#333")
+    _, utf8, _ = check(binary, *pair)
+    _, euc, _ = check(binary, *pair, env=bare_environment(LOCPATH=locales, LC_ALL="ja_JP.EUC-JP"))
+    expect_equal("report in EUC-JP", utf8.decode(), euc.decode("euc_jp"))
+    _, latin1, _ = check(binary, *pair,
+                         env=bare_environment(LOCPATH=locales, LC_ALL="fr_FR.ISO-8859-1"))
+    # Latin-1 has no Japanese: the words become question marks, the codes and numbers stay.
+    expect_equal("report in Latin-1", re.sub(r"[^\x00-\x7f]", "?", utf8.decode()),
+                 latin1.decode("latin-1"))
+    # The C locale is a machine set up with none: the report's UTF-8 is kept.
+    _, plain, _ = check(binary, *pair, env=bare_environment(LC_ALL="C"))
+    expect_equal("report in the C locale", utf8, plain)
+    _, json_line, _ = check(binary, *pair, "--format", "json",
+                            env=bare_environment(LOCPATH=locales, LC_ALL="ja_JP.EUC-JP"))
+    json_line.decode("ascii")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: check_test.py PATH/TO/sorvane")
+    binary = os.path.abspath(sys.argv[1])
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="sorvane-locales-") as folder:
+        try:
+            locales = build_locales(folder)
+        except (OSError, subprocess.CalledProcessError) as error:
+            sys.exit(f"check_test: localedef could not build the test's locales (Debian package "
+                     f"locales): {error}")
+        cases = (each_status_and_level, each_mistake, json_reads_back_with_the_documented_keys,
+                 standard_input_line_by_line, report_before_the_next_line, connects_to_no_desktop,
+                 lambda program: messages_in_the_terminals_encoding(program, locales),
+                 lambda program: reports_in_the_terminals_encoding(program, locales))
+        names = [case.__name__ for case in cases[:6]] + [
+            "messages_in_the_terminals_encoding", "reports_in_the_terminals_encoding"]
+        for name, case in zip(names, cases):
+            try:
+                case(binary)
+            except (Failure, subprocess.SubprocessError, json.JSONDecodeError,
+                    UnicodeDecodeError, OSError) as error:
+                failures.append(f"{name}: {error}")
+                continue
+            print(f"ok   {name}", flush=True)
+    if failures:
+        print("FAILED", *failures, sep="\n")
+        return 1
+    print("all cases passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
