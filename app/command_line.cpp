@@ -5,6 +5,7 @@
 
 #include "app/version.h"
 #include "model/colour_reading.h"
+#include "model/translucency.h"
 #include "window/colour_halves.h"
 
 #include <QCommandLineParser>
@@ -27,7 +28,7 @@ QString quoted(const QString& text) {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-QString why(ReadingRefusal reason, const QString& given) {
+QString why(ReadingRefusal reason, const std::string& function, const QString& given) {
     switch (reason) {
     case ReadingRefusal::NoColour:
         return QStringLiteral("no colour in ") + quoted(given);
@@ -35,10 +36,16 @@ QString why(ReadingRefusal reason, const QString& given) {
         return quoted(given) + QStringLiteral(" is unfinished");
     case ReadingRefusal::Unreadable:
         return quoted(given) + QStringLiteral(" is not a colour form Sorvane reads");
-    case ReadingRefusal::Translucent:
-        return quoted(given) + QStringLiteral(" is translucent, so it has no single look");
+    case ReadingRefusal::TranslucentBackground:
+        return quoted(given) +
+               QStringLiteral(" is translucent, and nothing shows what lies behind a background");
     case ReadingRefusal::NoFixedColour:
         return quoted(given) + QStringLiteral(" has no colour of its own");
+    case ReadingRefusal::FunctionNotRead:
+        return quoted(given) + QStringLiteral(" needs ") + QString::fromStdString(function) +
+               QStringLiteral("(), which Sorvane cannot work out");
+    case ReadingRefusal::TooLong:
+        return QStringLiteral("the value is too long to be a colour");
     case ReadingRefusal::TooManyColours:
     case ReadingRefusal::HalfGivenTwice:
     case ReadingRefusal::HalfUnclear:
@@ -48,8 +55,14 @@ QString why(ReadingRefusal reason, const QString& given) {
 }
 
 // One option's colour: one colour, or a declaration of its own half. Anything else says why not.
-std::optional<QString> readColour(const QString& given, Half half, ColourValue& colour) {
+// A translucent text colour keeps its alpha, to be seen over the background.
+std::optional<QString> readColour(const QString& given, Half half, ColourValue& colour,
+                                  double& alpha) {
     const ColourReading reading = readColours(given.toStdString());
+    alpha = reading.alpha;
+    if (half == Half::Background && alpha < 1.0) {
+        return why(ReadingRefusal::TranslucentBackground, {}, given);
+    }
     switch (reading.kind) {
     case ReadingKind::EitherHalf:
         colour = reading.colour;
@@ -71,7 +84,7 @@ std::optional<QString> readColour(const QString& given, Half half, ColourValue& 
     case ReadingKind::Refused:
         break;
     }
-    return why(reading.reason, given);
+    return why(reading.reason, reading.function, given);
 }
 
 // Qt names the program in the help only once an application object exists, and the help is
@@ -89,7 +102,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Try out a background colour and a text colour side by side.\n"
-                       "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl() or a CSS colour name."));
+                       "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(),\n"
+                       "oklab(), oklch(), color(), color-mix(), var(--name, colour) or a CSS\n"
+                       "colour name; a translucent text colour is seen over the background."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"),
@@ -121,6 +136,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
                     "sorvane " + std::string{programVersion} + "\n" + std::string{licenceNotice}};
     }
     CommandLine command;
+    double textAlpha = 1.0;
     for (const ColourOption& colourOption : colourOptions) {
         const QStringList given = parser.values(colourOption.option);
         const QString name = QStringLiteral("--") + colourOption.option.names().constFirst();
@@ -132,10 +148,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
         }
         ColourValue& colour =
             colourOption.half == Half::Background ? command.start.background : command.start.text;
-        if (const auto problem = readColour(given.constFirst(), colourOption.half, colour)) {
+        double alpha = 1.0;
+        if (const auto problem = readColour(given.constFirst(), colourOption.half, colour, alpha)) {
             return mistake(name + QStringLiteral(": ") + *problem);
         }
+        textAlpha = colourOption.half == Half::Text ? alpha : textAlpha;
     }
+    command.start.text = seenOver(command.start.text, textAlpha, command.start.background);
     return command;
 }
 

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Start{"own_declarations",
                           {"--text", "color: #333;", "--background",
                            "background-color: hsl(0, 0%, 98%)"},
-                          {.background = css(0xFAFAFA), .text = css(0x333333)}}),
+                          {.background = css(0xFAFAFA), .text = css(0x333333)}},
+                    Start{"translucent_text_seen_over_the_background",
+                          {"--text", "rgba(33,37,41,.5)", "--background", "#fff"},
+                          {.background = css(0xFFFFFF), .text = css(0x909294)}}),
     RowName{});
 
 struct Refusal {
@@ -85,9 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"stray_argument", {"#fff"}, "unexpected argument '#fff'"},
         Refusal{"unfinished", {"--background", "rgb(12,"}, "--background: 'rgb(12,' is unfinished"},
         Refusal{"no_colour", {"--text", "bright"}, "--text: no colour in 'bright'"},
-        Refusal{"translucent",
-                {"--text", "#00000080"},
-                "--text: '#00000080' is translucent, so it has no single look"},
+        Refusal{"translucent_background",
+                {"--background", "#00000080"},
+                "--background: '#00000080' is translucent, and nothing shows what lies behind a "
+                "background"},
         Refusal{"pair_for_one_half",
                 {"--background", "#fff #000"},
                 "--background: '#fff #000' is a pair of colours; give one"},

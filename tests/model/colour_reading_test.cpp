@@ -169,7 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"rgb_infinity", "rgb(inf, 0, 0)", ReadingRefusal::Unreadable},
                     Refused{"rgb_angle", "rgb(1deg 2 3)", ReadingRefusal::Unreadable},
                     Refused{"hsl_percent_hue", "hsl(10%, 50%, 50%)", ReadingRefusal::Unreadable},
-                    Refused{"other_colour_function", "lab(50% 40 59)", ReadingRefusal::Unreadable},
                     Refused{"declared_word", "color: reddish", ReadingRefusal::Unreadable},
                     Refused{"declared_image_and_colour", "background: url(a.png) #fff",
                             ReadingRefusal::Unreadable}),
@@ -177,16 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NoSingleLook, RefusedText,
-    testing::Values(
-        Refused{"hex_eight_half_alpha", "#33333380", ReadingRefusal::Translucent},
-        Refused{"hex_four_alpha", "#0008", ReadingRefusal::Translucent},
-        Refused{"rgba_half", "rgba(0, 0, 0, 0.5)", ReadingRefusal::Translucent},
-        Refused{"alpha_just_below_full", "rgb(0 0 0 / 99.9%)", ReadingRefusal::Translucent},
-        Refused{"transparent", "transparent", ReadingRefusal::Translucent},
-        Refused{"translucent_before_counting", "#333 rgba(0,0,0,.5)", ReadingRefusal::Translucent},
-        Refused{"current_colour", "currentColor", ReadingRefusal::NoFixedColour},
-        Refused{"inherited", "color: inherit", ReadingRefusal::NoFixedColour},
-        Refused{"system_colour", "CanvasText", ReadingRefusal::NoFixedColour}),
+    testing::Values(Refused{"translucent_background_of_pair", "rgba(0,0,0,.5) #333",
+                            ReadingRefusal::TranslucentBackground},
+                    Refused{"translucent_background_declared", "background: #fff8; color: #333",
+                            ReadingRefusal::TranslucentBackground},
+                    Refused{"transparent_background_alone", "background-color: transparent",
+                            ReadingRefusal::TranslucentBackground},
+                    Refused{"current_colour", "currentColor", ReadingRefusal::NoFixedColour},
+                    Refused{"inherited", "color: inherit", ReadingRefusal::NoFixedColour},
+                    Refused{"system_colour", "CanvasText", ReadingRefusal::NoFixedColour}),
     RowName{});
 
 INSTANTIATE_TEST_SUITE_P(

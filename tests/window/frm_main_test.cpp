@@ -497,7 +497,7 @@ TEST_F(FrmMainTest, RefusedPasteOnlyShowsWhyAndWhatWorks) {
 
 // The toolkit refuses such a drop at the cursor; should one arrive, it changes nothing.
 TEST_F(FrmMainTest, RefusedDropChangesNothing) {
-    form.coloursDropped({.kind = ReadingKind::Refused, .reason = ReadingRefusal::Translucent},
+    form.coloursDropped({.kind = ReadingKind::Refused, .reason = ReadingRefusal::NoColour},
                         Label::lblBack);
     EXPECT_TRUE(port.log().empty());
 }

@@ -34,16 +34,16 @@ TEST(Wording, RefusedPasteSaysWhyThenWhatWorks) {
     std::set<std::string> reasons;
     for (const ReadingRefusal reason :
          {ReadingRefusal::NoColour, ReadingRefusal::Unfinished, ReadingRefusal::Unreadable,
-          ReadingRefusal::Translucent, ReadingRefusal::NoFixedColour,
+          ReadingRefusal::TranslucentBackground, ReadingRefusal::NoFixedColour,
           ReadingRefusal::TooManyColours, ReadingRefusal::HalfGivenTwice,
-          ReadingRefusal::HalfUnclear}) {
+          ReadingRefusal::HalfUnclear, ReadingRefusal::FunctionNotRead, ReadingRefusal::TooLong}) {
         const std::string message = messageFor(reason);
         const auto at = message.find(forms);
         ASSERT_NE(at, std::string::npos) << message;
         EXPECT_GT(at, 0U) << message;
         reasons.insert(message.substr(0, at));
     }
-    EXPECT_EQ(reasons.size(), 8U);
+    EXPECT_EQ(reasons.size(), 10U);
 }
 
 std::vector<std::string> linesOf(std::string_view text) {
