@@ -23,6 +23,22 @@ std::uint8_t channelByte(double fraction) noexcept {
     return static_cast<std::uint8_t>(std::floor(clipped * 255.0 + 0.5 + halfStepTolerance));
 }
 
+// CSS Color 4 shows a Lab, LCH, OKLab or OKLCH colour at either end of its lightness as black
+// or white, whatever its chroma, as mapping it into the screen's gamut would.
+Components lightnessEndsMapped(const CssColour& colour) noexcept {
+    const bool lab = colour.space == ColourSpace::Lab || colour.space == ColourSpace::Lch;
+    const bool oklab = colour.space == ColourSpace::Oklab || colour.space == ColourSpace::Oklch;
+    if (!lab && !oklab) {
+        return colour.components;
+    }
+    const double whole = lab ? 100.0 : 1.0;
+    const double lightness = colour.components[0];
+    if (lightness <= 0.0 || lightness >= whole) {
+        return {lightness <= 0.0 ? 0.0 : whole, 0.0, 0.0};
+    }
+    return colour.components;
+}
+
 NotationResult fromParsed(const ParsedColour& parsed) noexcept {
     if (const auto* refused = std::get_if<NotationRefusal>(&parsed)) {
         return *refused;
@@ -33,7 +49,8 @@ NotationResult fromParsed(const ParsedColour& parsed) noexcept {
 } // namespace
 
 ScreenColour onScreen(const CssColour& colour) noexcept {
-    const Components rgb = convertComponents(colour.space, colour.components, ColourSpace::Srgb);
+    const Components rgb =
+        convertComponents(colour.space, lightnessEndsMapped(colour), ColourSpace::Srgb);
     const ColourValue value = ColourValue{channelByte(rgb[0])} |
                               ColourValue{channelByte(rgb[1])} << 8U |
                               ColourValue{channelByte(rgb[2])} << 16U;

@@ -149,15 +149,17 @@ double orZero(double value) noexcept {
     return std::isnan(value) ? 0.0 : value;
 }
 
-// CSS's limits for each function's components; color() keeps whatever it is given.
-void clampToForm(std::string_view function, CssColour& colour) noexcept {
+// CSS's limits for each function's components. color() keeps whatever it is given, and so does
+// a relative colour, whose origin may lie outside sRGB.
+void clampToForm(std::string_view function, bool relative, CssColour& colour) noexcept {
     auto& c = colour.components;
     const auto clamp = [](double& value, double low, double high) {
         value = std::clamp(value, low, high);
     };
+    const bool keepsAll = relative || equalsLowerWord(function, "color");
     switch (colour.space) {
     case ColourSpace::Srgb:
-        if (!equalsLowerWord(function, "color")) {
+        if (!keepsAll) {
             for (double& channel : c) {
                 clamp(channel, 0.0, 1.0);
             }
@@ -165,8 +167,10 @@ void clampToForm(std::string_view function, CssColour& colour) noexcept {
         break;
     case ColourSpace::Hsl:
     case ColourSpace::Hwb:
-        clamp(c[1], 0.0, 100.0);
-        clamp(c[2], 0.0, 100.0);
+        if (!keepsAll) {
+            clamp(c[1], 0.0, 100.0);
+            clamp(c[2], 0.0, 100.0);
+        }
         break;
     case ColourSpace::Lab:
     case ColourSpace::Lch:
@@ -362,7 +366,7 @@ private:
         if (next.kind != CssTokenKind::Close) {
             return misplaced(next);
         }
-        clampToForm(function, colour);
+        clampToForm(function, !keywords.empty(), colour);
         return colour;
     }
 
