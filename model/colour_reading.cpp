@@ -15,13 +15,14 @@ namespace sorvane {
 namespace {
 
 enum class TokenKind {
-    Word,      ///< ASCII letters, digits, "-" and "_"; or a run of bytes outside ASCII
-    Hash,      ///< what follows a "#": ASCII letters, digits, "-" and "_"
-    Function,  ///< a colour function read here, whole: "oklch(70% 0.1 200)"
-    Unread,    ///< a function not read here with a code or colour function inside: its name
-    Property,  ///< "name:" where a declaration can start, or a half as the report names it
-    Important, ///< "!important"
-    End,       ///< ";", "{", "}" or a line break: where a declaration's value ends
+    Word,          ///< ASCII letters, digits, "-" and "_"; or a run of bytes outside ASCII
+    Hash,          ///< what follows a "#": ASCII letters, digits, "-" and "_"
+    Function,      ///< a colour function read here, whole: "oklch(70% 0.1 200)"
+    Unread,        ///< a function not read here with a code or colour function inside: its name
+    OtherFunction, ///< any other function not read here: its name
+    Property,      ///< "name:" where a declaration can start, or a half as the report names it
+    Important,     ///< "!important"
+    End,           ///< ";", "{", "}" or a line break: where a declaration's value ends
 };
 
 struct Token {
@@ -217,7 +218,9 @@ private:
         if (isColourFunctionName(name)) {
             return {TokenKind::Function, whole, closed};
         }
-        return {holdsColour(whole.substr(name.size())) ? TokenKind::Unread : TokenKind::Word, name};
+        return {holdsColour(whole.substr(name.size())) ? TokenKind::Unread
+                                                       : TokenKind::OtherFunction,
+                name};
     }
 
     Token outsideAscii() noexcept {
@@ -267,6 +270,7 @@ Role roleOf(const Token& token) noexcept {
     case TokenKind::Word:
         return readColourWord(token.text) ? Role::ColourWord : Role::OtherWord;
     case TokenKind::Property:
+    case TokenKind::OtherFunction:
         return Role::OtherWord;
     case TokenKind::Important:
     case TokenKind::End:
@@ -393,13 +397,16 @@ ColourReading readBareColours(std::string_view text, bool onlyColours) {
     }
 }
 
-/// A half's declared value as it goes by: one colour, with at most "!important" beside it.
+/// A half's declared value as it goes by: one colour, with at most "!important" beside it. A
+/// line of the report is its head and code; the rest of the line, when lines are joined, is
+/// the next line's.
 struct DeclaredValue {
     std::optional<Token> colour;
     bool more = false;
+    bool firstOnly = false;
 
     void add(const Token& token) noexcept {
-        if (token.kind == TokenKind::Important) {
+        if (token.kind == TokenKind::Important || (firstOnly && colour)) {
             return;
         }
         more = more || colour.has_value();
@@ -412,6 +419,11 @@ struct DeclaredValue {
         }
         if (!colour) {
             return NotationRefusal{ReadingRefusal::Unfinished};
+        }
+        // Where a colour is declared, a function not read here stands for one that cannot be
+        // known: "color: calc(...)", "background: url(...)".
+        if (colour->kind == TokenKind::OtherFunction) {
+            return NotationRefusal{ReadingRefusal::FunctionNotRead, colour->text};
         }
         const Item item = classify(*colour);
         return item.role == Role::Code || item.role == Role::ColourWord
@@ -442,6 +454,7 @@ ColourReading readDeclarations(std::string_view text) {
         }
         const auto isBackground = namesBackground(*token);
         DeclaredValue value;
+        value.firstOnly = token->text == reportBackground || token->text == reportText;
         for (token = scanner.next(); token && !endsValue(*token); token = scanner.next()) {
             value.add(*token);
         }
