@@ -46,6 +46,21 @@ TEST(Wording, RefusedPasteSaysWhyThenWhatWorks) {
     EXPECT_EQ(reasons.size(), 10U);
 }
 
+TEST(Wording, RefusalOfAFunctionNamesIt) {
+    EXPECT_TRUE(messageFor(ReadingRefusal::FunctionNotRead, "var").starts_with("var() "));
+}
+
+// Whoever receives a report can paste it back into the pair it describes.
+TEST(Wording, ReportPastesBackAsItsPair) {
+    for (ColourValue background = 0; background <= 0xFFFFFF; background += 0x0F1B27) {
+        const ColourValue text = 0xFFFFFF - background;
+        EXPECT_EQ(
+            readColours(reportOf(background, text)),
+            ColourReading({.kind = ReadingKind::Pair, .background = background, .text = text}))
+            << reportOf(background, text);
+    }
+}
+
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
