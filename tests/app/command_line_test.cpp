@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--background", "#00000080"},
                 "--background: '#00000080' is translucent, and nothing shows what lies behind a "
                 "background"},
+        Refusal{"variable_without_fallback",
+                {"--text", "var(--brand)"},
+                "--text: 'var(--brand)' needs var(), which Sorvane cannot work out"},
         Refusal{"pair_for_one_half",
                 {"--background", "#fff #000"},
                 "--background: '#fff #000' is a pair of colours; give one"},
