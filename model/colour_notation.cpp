@@ -43,7 +43,7 @@ NotationResult fromParsed(const ParsedColour& parsed) noexcept {
     if (const auto* refused = std::get_if<NotationRefusal>(&parsed)) {
         return *refused;
     }
-    return onScreen(std::get<CssColour>(parsed));
+    return onScreen(*std::get_if<CssColour>(&parsed));
 }
 
 } // namespace
@@ -77,7 +77,8 @@ std::optional<NotationResult> readColourWord(std::string_view word) noexcept {
     // translucent eight could as well be a commit or a number.
     if (isHexText(word) && (word.size() == 6 || word.size() == 8)) {
         const NotationResult read = readHexDigits(word);
-        if (const auto* colour = std::get_if<ScreenColour>(&read); colour && colour->alpha < 1.0) {
+        if (const auto* colour = std::get_if<ScreenColour>(&read);
+            colour != nullptr && colour->alpha < 1.0) {
             return std::nullopt;
         }
         return read;

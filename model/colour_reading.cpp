@@ -379,7 +379,7 @@ ColourReading readBareColours(std::string_view text, bool onlyColours) {
             return refused(*reason);
         }
         if (count < colours.size()) {
-            colours.at(count) = std::get<ScreenColour>(item.read);
+            colours.at(count) = *std::get_if<ScreenColour>(&item.read);
         }
         ++count;
     }
@@ -436,11 +436,45 @@ bool endsValue(const Token& token) noexcept {
     return token.kind == TokenKind::End || token.kind == TokenKind::Property;
 }
 
+/// The halves declared so far. Each is set once, or again to the same colour.
+struct DeclaredHalves {
+    std::optional<ScreenColour> background;
+    std::optional<ScreenColour> text;
+
+    /// Takes a half's value; a refusal when it gives no colour or differs from the half's first.
+    [[nodiscard]] std::optional<ColourReading> declare(bool isBackground,
+                                                       const NotationResult& read) {
+        if (const auto* reason = std::get_if<NotationRefusal>(&read)) {
+            return refused(*reason);
+        }
+        const ScreenColour colour = *std::get_if<ScreenColour>(&read);
+        auto& declared = isBackground ? background : text;
+        if (declared && *declared != colour) {
+            return refused(ReadingRefusal::HalfGivenTwice);
+        }
+        declared = colour;
+        return std::nullopt;
+    }
+
+    // Called only once a half is set.
+    [[nodiscard]] ColourReading reading() const {
+        if (background && text) {
+            return pair(*background, *text);
+        }
+        if (background) {
+            if (background->alpha < 1.0) {
+                return refused(ReadingRefusal::TranslucentBackground);
+            }
+            return {.kind = ReadingKind::BackgroundOnly, .background = background->colour};
+        }
+        return {.kind = ReadingKind::TextOnly, .text = text.value().colour, .alpha = text->alpha};
+    }
+};
+
 // Called only when some declaration names a half, so at least one half is set or a refusal
 // returned before the end.
 ColourReading readDeclarations(std::string_view text) {
-    std::optional<ScreenColour> background;
-    std::optional<ScreenColour> foreground;
+    DeclaredHalves halves;
     Scanner scanner{text};
     for (auto token = scanner.next(); token;) {
         if (token->kind != TokenKind::Property) {
@@ -458,32 +492,13 @@ ColourReading readDeclarations(std::string_view text) {
         for (token = scanner.next(); token && !endsValue(*token); token = scanner.next()) {
             value.add(*token);
         }
-        if (!isBackground) {
-            continue;
+        if (isBackground) {
+            if (auto refusal = halves.declare(*isBackground, value.read())) {
+                return *refusal;
+            }
         }
-        const NotationResult read = value.read();
-        if (const auto* reason = std::get_if<NotationRefusal>(&read)) {
-            return refused(*reason);
-        }
-        const ScreenColour colour = std::get<ScreenColour>(read);
-        auto& declared = *isBackground ? background : foreground;
-        if (declared && *declared != colour) {
-            return refused(ReadingRefusal::HalfGivenTwice);
-        }
-        declared = colour;
     }
-    if (background && foreground) {
-        return pair(*background, *foreground);
-    }
-    if (background) {
-        if (background->alpha < 1.0) {
-            return refused(ReadingRefusal::TranslucentBackground);
-        }
-        return {.kind = ReadingKind::BackgroundOnly, .background = background->colour};
-    }
-    return {.kind = ReadingKind::TextOnly,
-            .text = foreground.value().colour,
-            .alpha = foreground.value().alpha};
+    return halves.reading();
 }
 
 } // namespace

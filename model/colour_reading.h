@@ -18,7 +18,7 @@ namespace sorvane {
 
 /// Texts longer than this are refused unread: no colour or pair of rules comes near it, and a
 /// paste of a whole file must not hold the window up.
-constexpr std::size_t longestReadText = 64 * 1024;
+constexpr std::size_t longestReadText = std::size_t{64} * 1024;
 
 enum class ReadingKind {
     Pair,           ///< both halves: two bare colours, or color and background declarations

@@ -291,7 +291,7 @@ private:
         if (const auto* refused = std::get_if<NotationRefusal>(&read)) {
             return *refused;
         }
-        const auto& from = std::get<CssColour>(read);
+        const auto& from = *std::get_if<CssColour>(&read);
         return std::optional<CssColour>{
             CssColour{space, convertComponents(from.space, from.components, space), from.alpha}};
     }
@@ -311,7 +311,7 @@ private:
         if (const auto* refused = std::get_if<NotationRefusal>(&from)) {
             return *refused;
         }
-        const auto& relative = std::get<std::optional<CssColour>>(from);
+        const auto& relative = *std::get_if<std::optional<CssColour>>(&from);
         const Keywords keywords =
             relative ? keywordsOf(*relative, form.rules, form.keywords) : Keywords{};
         const std::span<const ChannelKeyword> names =
@@ -348,7 +348,7 @@ private:
             if (const auto* refused = std::get_if<NotationRefusal>(&read)) {
                 return *refused;
             }
-            colour.components[i] = std::get<double>(read);
+            colour.components[i] = *std::get_if<double>(&read);
             // The old way with commas has no "none".
             if (withCommas && std::isnan(colour.components[i])) {
                 return refusal(ReadingRefusal::Unreadable);
@@ -360,7 +360,7 @@ private:
             if (const auto* refused = std::get_if<NotationRefusal>(&read)) {
                 return *refused;
             }
-            colour.alpha = std::get<double>(read);
+            colour.alpha = *std::get_if<double>(&read);
             next = m_tokens.next();
         }
         if (next.kind != CssTokenKind::Close) {
@@ -444,7 +444,7 @@ private:
             if (const auto* refused = std::get_if<NotationRefusal>(&read)) {
                 return *refused;
             }
-            from = std::get<CssColour>(read);
+            from = *std::get_if<CssColour>(&read);
         }
         const CssToken name = m_tokens.next();
         const auto* space =
@@ -534,7 +534,7 @@ private:
         if (const auto* refused = std::get_if<NotationRefusal>(&read)) {
             return *refused;
         }
-        part.colour = std::get<CssColour>(read);
+        part.colour = *std::get_if<CssColour>(&read);
         return percentage();
     }
 
@@ -597,8 +597,9 @@ bool isColourFunctionName(std::string_view name) noexcept {
 }
 
 bool isContextKeyword(std::string_view word) noexcept {
-    return std::any_of(contextKeywords.begin(), contextKeywords.end(),
-                       [word](std::string_view keyword) { return equalsLowerWord(word, keyword); });
+    return std::any_of(
+        contextKeywords.begin(), contextKeywords.end(),
+        [candidate = word](std::string_view listed) { return equalsLowerWord(candidate, listed); });
 }
 
 } // namespace sorvane

@@ -105,7 +105,7 @@ private:
         }
     }
 
-    std::optional<CalcValue> keyword(std::string_view name) const noexcept {
+    [[nodiscard]] std::optional<CalcValue> keyword(std::string_view name) const noexcept {
         if (equalsLowerWord(name, "pi")) {
             return CalcValue{std::numbers::pi, CalcUnit::Number};
         }
