@@ -10,7 +10,7 @@ import functools
 import sys
 import time
 
-from desktop import (REACTION_SECONDS, Failure, Program, expect_equal, main,
+from desktop import (REACTION_SECONDS, Failure, Program, geometry, main, px,
                      require_debian_module, run_cases)
 
 require_debian_module("colour_drop_test", "Xlib", "python3-xlib")
@@ -102,11 +102,19 @@ class DragSource:
         return True
 
 
+# How far into a control's box a drop lands: far enough to be on the sample text's first
+# letter, which starts at the box's left edge.
+INSET_PX = 12
+
+
 def drop_on(program, control, text):
+    """Drops the text near the left end of the control's box, halfway down."""
+    left, top, _, height = geometry().boxes[control]
+    x0, y0 = program.client_origin
+    x, y = x0 + px(left) * program.scale + INSET_PX, y0 + px(top + height / 2) * program.scale
     source = DragSource(program.server)
     try:
-        x, y = program.point(control)
-        if not source.drop(program.window, int(x), int(y), text):
+        if not source.drop(program.window, round(x), round(y), text):
             raise Failure(f"the drop of {text!r} on {control} was refused")
     finally:
         source.close()
