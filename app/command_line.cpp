@@ -102,9 +102,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Try out a background colour and a text colour side by side.\n"
-                       "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl(), hwb(), lab(), lch(),\n"
-                       "oklab(), oklch(), color(), color-mix(), var(--name, colour) or a CSS\n"
-                       "colour name; a translucent text colour is seen over the background."));
+                       "A colour is #RGB, #RRGGBB, #RRGGBBAA, RRGGBB, rgb(), hsl(), hwb(), lab(),\n"
+                       "lch(), oklab(), oklch(), color(), color-mix(), var(--name, colour) or a\n"
+                       "CSS colour name, as a browser on an sRGB screen shows it; a translucent\n"
+                       "text colour is seen over the background."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"),
