@@ -60,7 +60,7 @@ std::optional<QString> readColour(const QString& given, Half half, ColourValue& 
                                   double& alpha) {
     const ColourReading reading = readColours(given.toStdString());
     alpha = reading.alpha;
-    if (half == Half::Background && alpha < 1.0) {
+    if (half == Half::Background && reading.kind == ReadingKind::EitherHalf && alpha < 1.0) {
         return why(ReadingRefusal::TranslucentBackground, {}, given);
     }
     switch (reading.kind) {
