@@ -63,21 +63,14 @@ double prophotoFromLinear(double value) noexcept {
                     [](double v) { return v >= 1.0 / 512.0 ? std::pow(v, 1.0 / 1.8) : v * 16.0; });
 }
 
-constexpr double rec2020Alpha = 1.09929682680944;
-constexpr double rec2020Beta = 0.018053968510807;
-
+// Rec. 2020 as a display shows it: the reference display's gamma of 2.4 (BT.1886), which CSS
+// Color 4 adopted in 2025 in place of the camera's curve and which browsers ship.
 double rec2020ToLinear(double value) noexcept {
-    return mirrored(value, [](double v) {
-        return v < rec2020Beta * 4.5
-                   ? v / 4.5
-                   : std::pow((v + rec2020Alpha - 1.0) / rec2020Alpha, 1.0 / 0.45);
-    });
+    return mirrored(value, [](double v) { return std::pow(v, 2.4); });
 }
 
 double rec2020FromLinear(double value) noexcept {
-    return mirrored(value, [](double v) {
-        return v > rec2020Beta ? rec2020Alpha * std::pow(v, 0.45) - (rec2020Alpha - 1.0) : v * 4.5;
-    });
+    return mirrored(value, [](double v) { return std::pow(v, 1.0 / 2.4); });
 }
 
 constexpr Matrix linearSrgbToXyz{{{0.41239079926595934, 0.357584339383878, 0.1804807884018343},

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 // spaces, matched against sRGB green. The display-p3 and a98-rgb decimals stand for a green of
 // 127.4986 of 255, which the reftests pass within their one step of allowance and a screen
 // shows as 127. The XYZ test was written when "xyz" meant D50; its values are D50's.
-// The grey in rec2020 follows CSS Color 4's sample conversion code (lin_2020).
+// The grey in rec2020 decodes with the display gamma of 2.4 that CSS Color 4 adopted for it in
+// 2025: 0.5 is 0.1895 of full light.
 INSTANTIATE_TEST_SUITE_P(
     Predefined, CssExample,
     testing::Values(
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "color(prophoto-rgb 0.22939772862383642 0.393932695752466 0.12935794416938554)",
                 0x008000},
         Example{"xyz_d50", "color(xyz-d50 0.12266 0.22836 0.03093)", 0x009900},
-        Example{"rec2020_grey", "color(rec2020 50% 0.5 0.5)", 0x8B8B8B},
+        Example{"rec2020_grey", "color(rec2020 50% 0.5 0.5)", 0x787878},
         Example{"srgb_linear_white", "color(srgb-linear 1 1 1 / 25%)", 0xFFFFFF, 0.25}),
     RowName{});
 
