@@ -64,7 +64,7 @@ std::variant<ColourPair, std::string> pairOf(std::string_view line, LocaleEncodi
     case ReadingKind::Refused:
         break;
     }
-    return refusalText(reading.reason, quoted);
+    return refusalText(reading.reason, reading.function, quoted);
 }
 
 // Reports go out in runs while lines are waiting, and all of them before the program waits for

@@ -9,6 +9,7 @@
 #include "app/shell_quoting.h"
 #include "app/version.h"
 #include "model/colour_reading.h"
+#include "model/translucency.h"
 #include "window/colour_halves.h"
 
 #include <algorithm>
@@ -47,10 +48,16 @@ std::string nameOf(Option option) {
 }
 
 // One option's colour: one colour, or a declaration of its own half. Anything else says why not.
-std::optional<std::string> readColour(const std::string& given, Half half, ColourValue& colour) {
+// A translucent text colour keeps its alpha, to be seen over the background.
+std::optional<std::string> readColour(const std::string& given, Half half, ColourValue& colour,
+                                      double& alpha) {
     LocaleEncoding encoding;
     const ColourReading reading = readColours(encoding.toUtf8(given));
     const std::string quoted = shellQuoted(given);
+    alpha = reading.alpha;
+    if (half == Half::Background && reading.kind == ReadingKind::EitherHalf && alpha < 1.0) {
+        return refusalText(ReadingRefusal::TranslucentBackground, {}, quoted);
+    }
     switch (reading.kind) {
     case ReadingKind::EitherHalf:
         colour = reading.colour;
@@ -78,7 +85,7 @@ std::optional<std::string> readColour(const std::string& given, Half half, Colou
     case ReadingRefusal::HalfUnclear:
         return quoted + " holds more than one colour";
     default:
-        return refusalText(reading.reason, quoted);
+        return refusalText(reading.reason, reading.function, quoted);
     }
 }
 
@@ -89,7 +96,10 @@ constexpr std::string_view helpText =
     "       sorvane --check [check options] --background <colour> --text <colour>\n"
     "       sorvane --check [check options] -\n"
     "Try out a background colour and a text colour side by side.\n"
-    "A colour is #RGB, #RRGGBB, RRGGBB, rgb(), hsl() or a CSS colour name.\n"
+    "A colour is #RGB, #RRGGBB, #RRGGBBAA, RRGGBB, rgb(), hsl(), hwb(), lab(),\n"
+    "lch(), oklab(), oklch(), color(), color-mix(), var(--name, colour) or a\n"
+    "CSS colour name, as a browser on an sRGB screen shows it; a translucent\n"
+    "text colour is seen over the background.\n"
     "\n"
     "Options:\n"
     "  -h, --help             Show this help and exit.\n"
@@ -247,6 +257,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
         problem = *misplaced;
     }
     bool halvesGiven = true;
+    double textAlpha = 1.0;
     for (const auto& [option, half] :
          {std::pair{Background, Half::Background}, std::pair{Text, Half::Text}}) {
         const auto given = valueOf(parsed, option, problem);
@@ -263,9 +274,11 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
         }
         ColourValue& colour =
             half == Half::Background ? command.start.background : command.start.text;
-        if (const auto refusal = readColour(*given, half, colour)) {
+        double alpha = 1.0;
+        if (const auto refusal = readColour(*given, half, colour, alpha)) {
             problem = nameOf(option) + ": " + *refusal;
         }
+        textAlpha = half == Half::Text ? alpha : textAlpha;
     }
     if (!problem.empty()) {
         return mistake(problem);
@@ -274,6 +287,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
         return mistake("--check needs both --background and --text, or '-' to read pairs from "
                        "standard input");
     }
+    command.start.text = seenOver(command.start.text, textAlpha, command.start.background);
     return command;
 }
 

@@ -5,7 +5,8 @@
 
 namespace sorvane {
 
-std::string refusalText(ReadingRefusal reason, std::string_view quoted) {
+std::string refusalText(ReadingRefusal reason, std::string_view function,
+                        std::string_view quoted) {
     const std::string text{quoted};
     switch (reason) {
     case ReadingRefusal::NoColour:
@@ -14,14 +15,18 @@ std::string refusalText(ReadingRefusal reason, std::string_view quoted) {
         return text + " is unfinished";
     case ReadingRefusal::Unreadable:
         return text + " is not a colour form Sorvane reads";
-    case ReadingRefusal::Translucent:
-        return text + " is translucent, so it has no single look";
+    case ReadingRefusal::TranslucentBackground:
+        return text + " is translucent, and nothing shows what lies behind a background";
     case ReadingRefusal::NoFixedColour:
         return text + " has no colour of its own";
     case ReadingRefusal::TooManyColours:
         return text + " holds more than two colours";
     case ReadingRefusal::HalfGivenTwice:
         return text + " gives one half two different colours";
+    case ReadingRefusal::FunctionNotRead:
+        return text + " needs " + std::string{function} + "(), which Sorvane cannot work out";
+    case ReadingRefusal::TooLong:
+        return text + " is too long to be a colour";
     case ReadingRefusal::HalfUnclear:
         break;
     }

@@ -14,6 +14,8 @@
 namespace sorvane {
 
 /// Why the text, already quoted for the terminal, gives no colour: "'rgb(12,' is unfinished".
-[[nodiscard]] std::string refusalText(ReadingRefusal reason, std::string_view quoted);
+/// The function is the one a FunctionNotRead refusal names.
+[[nodiscard]] std::string refusalText(ReadingRefusal reason, std::string_view function,
+                                      std::string_view quoted);
 
 } // namespace sorvane

@@ -3,8 +3,9 @@
 
 #pragma once
 
-// The named colours of CSS, each with its fixed colour. Words that name no fixed colour
-// ("transparent", "currentcolor", the system colours) are the reader's to refuse.
+// The named colours of CSS, each with its fixed colour. "transparent", which has no opaque
+// colour, and the words that name no fixed colour ("currentcolor", the system colours) are the
+// colour syntax's to deal with.
 
 #include "model/colour_rules.h"
 

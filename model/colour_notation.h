@@ -3,11 +3,13 @@
 
 #pragma once
 
-// One colour written in one CSS notation: hex digits, a colour function's arguments or a single
-// word. Finding notations in a text, and the halves they are for, are the reader's.
+// One colour written in one CSS notation, as an sRGB screen shows it: hex digits, a colour
+// function or a single word. Finding notations in a text, and the halves they are for, are the
+// reader's.
 
-#include "model/colour_reading.h"
 #include "model/colour_rules.h"
+#include "model/colour_spaces.h"
+#include "model/colour_syntax.h"
 
 #include <optional>
 #include <string_view>
@@ -15,23 +17,29 @@
 
 namespace sorvane {
 
-/// The colour a notation gives, or why it gives none.
-using NotationResult = std::variant<ColourValue, ReadingRefusal>;
+/// A colour as a browser on an sRGB screen shows it: converted to sRGB, each channel clipped to
+/// 0-255 and rounded to the nearest, halves up; and its alpha, from 0 to 1.
+struct ScreenColour {
+    ColourValue colour = 0;
+    double alpha = 1.0;
 
-/// Hex digits without their "#": 3 or 6 of them, or 4 or 8 ending in an opaque alpha.
+    friend bool operator==(const ScreenColour&, const ScreenColour&) = default;
+};
+
+/// The colour a notation gives, or why it gives none.
+using NotationResult = std::variant<ScreenColour, NotationRefusal>;
+
+[[nodiscard]] ScreenColour onScreen(const CssColour& colour) noexcept;
+
+/// Hex digits without their "#": 3, 4, 6 or 8 of them.
 [[nodiscard]] NotationResult readHexDigits(std::string_view digits) noexcept;
 
-/// A function by its name (any case) and the text between its parentheses. rgb, rgba, hsl and
-/// hsla are read; any other name is refused as unreadable.
-[[nodiscard]] NotationResult readColourFunction(std::string_view name,
-                                                std::string_view arguments) noexcept;
+/// A whole function, its name and its parentheses included: "oklch(70% 0.1 200 / 50%)".
+[[nodiscard]] NotationResult readColourFunction(std::string_view text) noexcept;
 
-/// Whether a function name is one of CSS's colour functions, read or not.
-[[nodiscard]] bool isColourFunctionName(std::string_view name) noexcept;
-
-/// A word that means a colour or a colour keyword: a colour name, six hex digits, or a keyword
-/// with no fixed colour ("transparent", "currentcolor", "inherit", a system colour); nothing
-/// for any other word.
+/// A word that means a colour or a colour keyword: a colour name, "transparent", six hex
+/// digits, eight whose alpha is opaque, or a keyword with no fixed colour ("currentcolor",
+/// "inherit", a system colour); nothing for any other word.
 [[nodiscard]] std::optional<NotationResult> readColourWord(std::string_view word) noexcept;
 
 } // namespace sorvane

@@ -5,31 +5,30 @@
 
 #include "model/ascii_text.h"
 #include "model/colour_notation.h"
+#include "model/colour_syntax.h"
+#include "model/translucency.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <optional>
-#include <span>
-#include <vector>
 
 namespace sorvane {
 namespace {
 
 enum class TokenKind {
-    Word,      ///< ASCII letters, digits, "-" and "_"; or a run of bytes outside ASCII
-    Hash,      ///< what follows a "#": ASCII letters, digits, "-" and "_"
-    Function,  ///< a colour function's name directly followed by "("
-    Property,  ///< "name:" where a declaration can start
-    Important, ///< "!important"
-    End,       ///< ";", "{", "}" or a line break: where a declaration's value ends
+    Word,          ///< ASCII letters, digits, "-" and "_"; or a run of bytes outside ASCII
+    Hash,          ///< what follows a "#": ASCII letters, digits, "-" and "_"
+    Function,      ///< a colour function read here, whole: "oklch(70% 0.1 200)"
+    Unread,        ///< a function not read here with a code or colour function inside: its name
+    OtherFunction, ///< any other function not read here: its name
+    Property,      ///< "name:" where a declaration can start, or a half as the report names it
+    Important,     ///< "!important"
+    End,           ///< ";", "{", "}" or a line break: where a declaration's value ends
 };
 
 struct Token {
     TokenKind kind;
-    std::string_view text{}; ///< the word, the hash's digits, the function's or property's name
-    std::string_view arguments{}; ///< Function: the text between the parentheses
-    bool closed = true;           ///< Function: false when the text ends before ")"
+    std::string_view text{}; ///< the word, the hash's digits, the function, the property's name
+    bool closed = true;      ///< Function: false when the text ends before its ")"
 };
 
 constexpr std::string_view lineSpaces = " \t";
@@ -39,34 +38,93 @@ constexpr std::string_view lineSpaces = " \t";
 constexpr std::array unicodeSpaces{std::string_view{"\xC2\xA0"}, std::string_view{"\xE3\x80\x80"},
                                    std::string_view{"\xEF\xBB\xBF"}};
 
+// The halves as the program's own report heads its lines ("背景 #FAFAFA", "文字 #333333"), with
+// or without a full-width colon.
+constexpr std::string_view reportBackground = "\xE8\x83\x8C\xE6\x99\xAF";
+constexpr std::string_view reportText = "\xE6\x96\x87\xE5\xAD\x97";
+constexpr std::string_view fullWidthColon = "\xEF\xBC\x9A";
+
 bool isAsciiWordChar(char c) noexcept {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
            c == '_';
+}
+
+bool isAsciiLetter(char c) noexcept {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isOutsideAscii(char c) noexcept {
     return static_cast<unsigned char>(c) >= 0x80U;
 }
 
-/// Cuts a text into the tokens colours are found among; all else (spaces, quotes, commas, other
-/// punctuation, comments) only separates them.
+// A name CSS could call as a function: a letter first, or hyphens before one ("-webkit-").
+bool isFunctionName(std::string_view name) noexcept {
+    const auto first = name.find_first_not_of('-');
+    return first != std::string_view::npos && first <= 2 && isAsciiLetter(name[first]);
+}
+
+/// Where the bracket opened at `open` closes, brackets inside counted; npos if it never does.
+std::size_t closingBracket(std::string_view text, std::size_t open) noexcept {
+    std::size_t depth = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        if (text[at] == '(') {
+            ++depth;
+        } else if (text[at] == ')' && --depth == 0) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Whether a stretch of text holds a "#" code or a colour function: what makes a function
+// around it one that must not be read past.
+bool holdsColour(std::string_view text) noexcept {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '#') {
+            std::size_t end = at + 1;
+            while (end < text.size() && isAsciiWordChar(text[end])) {
+                ++end;
+            }
+            const auto digits = text.substr(at + 1, end - at - 1);
+            if (isHexText(digits) && hexColour(digits)) {
+                return true;
+            }
+            at = end - 1;
+        } else if (isAsciiWordChar(c) && (at == 0 || !isAsciiWordChar(text[at - 1]))) {
+            std::size_t end = at;
+            while (end < text.size() && isAsciiWordChar(text[end])) {
+                ++end;
+            }
+            if (end < text.size() && text[end] == '(' &&
+                isColourFunctionName(text.substr(at, end - at))) {
+                return true;
+            }
+            at = end - 1;
+        }
+    }
+    return false;
+}
+
+/// Cuts a text into the tokens colours are found among, one at a time; all else (spaces,
+/// quotes, commas, other punctuation, comments) only separates them.
 class Scanner {
 public:
     explicit Scanner(std::string_view text) noexcept
         : m_text(text) {}
 
-    [[nodiscard]] std::vector<Token> tokens() {
-        std::vector<Token> tokens;
+    /// The next token, or nothing at the end of the text.
+    std::optional<Token> next() noexcept {
         while (m_at < m_text.size()) {
-            if (const auto token = next()) {
-                tokens.push_back(*token);
+            if (auto token = step()) {
+                return token;
             }
         }
-        return tokens;
+        return std::nullopt;
     }
 
 private:
-    std::optional<Token> next() noexcept {
+    std::optional<Token> step() noexcept {
         const char c = m_text[m_at];
         if (m_text.substr(m_at).starts_with("/*")) {
             const auto end = m_text.find("*/", m_at + 2);
@@ -94,12 +152,7 @@ private:
             return word();
         }
         if (isOutsideAscii(c)) {
-            const auto start = m_at;
-            while (m_at < m_text.size() && isOutsideAscii(m_text[m_at]) &&
-                   unicodeSpaceLength() == 0) {
-                ++m_at;
-            }
-            return Token{TokenKind::Word, m_text.substr(start, m_at - start)};
+            return outsideAscii();
         }
         ++m_at;
         return std::nullopt;
@@ -140,16 +193,10 @@ private:
 
     Token word() noexcept {
         const bool afterWord = wordBefore(m_at);
+        const auto start = m_at;
         const auto name = takeAsciiWord();
-        if (m_at < m_text.size() && m_text[m_at] == '(' && isColourFunctionName(name)) {
-            const auto open = m_at + 1;
-            const auto close = m_text.find(')', open);
-            if (close == std::string_view::npos) {
-                m_at = m_text.size();
-                return {TokenKind::Function, name, m_text.substr(open), false};
-            }
-            m_at = close + 1;
-            return {TokenKind::Function, name, m_text.substr(open, close - open)};
+        if (m_at < m_text.size() && m_text[m_at] == '(' && isFunctionName(name)) {
+            return function(start, name);
         }
         // "Background color: #fff" is a sentence, not a declaration of the text colour.
         const auto colon = m_text.find_first_not_of(lineSpaces, m_at);
@@ -158,6 +205,37 @@ private:
             return {TokenKind::Property, name};
         }
         return {TokenKind::Word, name};
+    }
+
+    // A function is taken whole, brackets inside it balanced: a colour function to be read,
+    // or any other, which may hide a colour the reader must not take for the whole.
+    Token function(std::size_t start, std::string_view name) noexcept {
+        const auto close = closingBracket(m_text, m_at);
+        const bool closed = close != std::string_view::npos;
+        const auto end = closed ? close + 1 : m_text.size();
+        const auto whole = m_text.substr(start, end - start);
+        m_at = end;
+        if (isColourFunctionName(name)) {
+            return {TokenKind::Function, whole, closed};
+        }
+        return {holdsColour(whole.substr(name.size())) ? TokenKind::Unread
+                                                       : TokenKind::OtherFunction,
+                name};
+    }
+
+    Token outsideAscii() noexcept {
+        const auto start = m_at;
+        while (m_at < m_text.size() && isOutsideAscii(m_text[m_at]) && unicodeSpaceLength() == 0) {
+            ++m_at;
+        }
+        const auto run = m_text.substr(start, m_at - start);
+        for (const auto half : {reportBackground, reportText}) {
+            if (run == half ||
+                (run.starts_with(half) && run.substr(half.size()) == fullWidthColon)) {
+                return {TokenKind::Property, half};
+            }
+        }
+        return {TokenKind::Word, run};
     }
 
     [[nodiscard]] bool wordBefore(std::size_t at) const noexcept {
@@ -178,61 +256,140 @@ enum class Role { Code, ColourWord, OtherWord, Separator };
 
 struct Item {
     Role role;
-    NotationResult read{ReadingRefusal::NoColour};
+    NotationResult read{NotationRefusal{ReadingRefusal::NoColour}};
 };
 
-Item classify(const Token& token) noexcept {
+Role roleOf(const Token& token) noexcept {
     switch (token.kind) {
     case TokenKind::Hash:
         // "#header" and "#define" are words; all-hex digits are a code, right or wrong.
-        return isHexText(token.text) ? Item{Role::Code, readHexDigits(token.text)}
-                                     : Item{Role::OtherWord};
+        return isHexText(token.text) ? Role::Code : Role::OtherWord;
     case TokenKind::Function:
-        return {Role::Code, token.closed ? readColourFunction(token.text, token.arguments)
-                                         : NotationResult{ReadingRefusal::Unfinished}};
+    case TokenKind::Unread:
+        return Role::Code;
     case TokenKind::Word:
-        if (const auto read = readColourWord(token.text)) {
-            return {Role::ColourWord, *read};
-        }
-        return {Role::OtherWord};
+        return readColourWord(token.text) ? Role::ColourWord : Role::OtherWord;
     case TokenKind::Property:
-        return {Role::OtherWord};
+    case TokenKind::OtherFunction:
+        return Role::OtherWord;
     case TokenKind::Important:
     case TokenKind::End:
         break;
     }
-    return {Role::Separator};
+    return Role::Separator;
 }
 
-ColourReading refused(ReadingRefusal reason) noexcept {
+Item classify(const Token& token) noexcept {
+    switch (token.kind) {
+    case TokenKind::Hash:
+        if (isHexText(token.text)) {
+            return {Role::Code, readHexDigits(token.text)};
+        }
+        break;
+    case TokenKind::Function:
+        return {Role::Code, token.closed ? readColourFunction(token.text)
+                                         : NotationRefusal{ReadingRefusal::Unfinished}};
+    case TokenKind::Unread:
+        return {Role::Code, NotationRefusal{ReadingRefusal::FunctionNotRead, token.text}};
+    case TokenKind::Word:
+        if (const auto read = readColourWord(token.text)) {
+            return {Role::ColourWord, *read};
+        }
+        break;
+    default:
+        break;
+    }
+    return {roleOf(token)};
+}
+
+// A function's name as a message can show it: a name of any length is cut at 32 bytes, on a
+// character's boundary.
+std::string shortName(std::string_view name) {
+    constexpr std::size_t longest = 32;
+    if (name.size() <= longest) {
+        return std::string{name};
+    }
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return std::string{name.substr(0, cut)}.append("...");
+}
+
+ColourReading refused(ReadingRefusal reason) {
     return {.kind = ReadingKind::Refused, .reason = reason};
 }
 
-ColourReading pair(ColourValue background, ColourValue text) noexcept {
-    return {.kind = ReadingKind::Pair, .background = background, .text = text};
+ColourReading refused(const NotationRefusal& refusal) {
+    ColourReading reading = refused(refusal.reason);
+    reading.function = shortName(refusal.function);
+    return reading;
 }
 
-ColourReading readBareColours(std::span<const Token> tokens) {
-    std::vector<Item> items;
-    items.reserve(tokens.size());
-    std::transform(tokens.begin(), tokens.end(), std::back_inserter(items), classify);
-    const bool onlyColours = std::none_of(
-        items.begin(), items.end(), [](const Item& item) { return item.role == Role::OtherWord; });
-    std::vector<ColourValue> colours;
-    for (const Item& item : items) {
+ColourReading pair(const ScreenColour& background, const ScreenColour& text) {
+    if (background.alpha < 1.0) {
+        return refused(ReadingRefusal::TranslucentBackground);
+    }
+    return {.kind = ReadingKind::Pair,
+            .background = background.colour,
+            .text = seenOver(text.colour, text.alpha, background.colour)};
+}
+
+// First pass over the text: whether it declares a half, and whether it holds anything but
+// colours.
+struct Survey {
+    bool declaresAHalf = false;
+    bool onlyColours = true;
+};
+
+std::optional<bool> namesBackground(const Token& token) noexcept {
+    if (token.kind != TokenKind::Property) {
+        return std::nullopt;
+    }
+    if (equalsLowerWord(token.text, "color") || token.text == reportText) {
+        return false;
+    }
+    if (equalsLowerWord(token.text, "background") ||
+        equalsLowerWord(token.text, "background-color") || token.text == reportBackground) {
+        return true;
+    }
+    return std::nullopt;
+}
+
+Survey survey(std::string_view text) noexcept {
+    Survey found;
+    Scanner scanner{text};
+    while (const auto token = scanner.next()) {
+        found.declaresAHalf = found.declaresAHalf || namesBackground(*token).has_value();
+        found.onlyColours = found.onlyColours && roleOf(*token) != Role::OtherWord;
+    }
+    return found;
+}
+
+ColourReading readBareColours(std::string_view text, bool onlyColours) {
+    std::array<ScreenColour, 2> colours{};
+    std::size_t count = 0;
+    Scanner scanner{text};
+    while (const auto token = scanner.next()) {
+        const Item item = classify(*token);
         if (item.role != Role::Code && !(item.role == Role::ColourWord && onlyColours)) {
             continue;
         }
-        if (const auto* reason = std::get_if<ReadingRefusal>(&item.read)) {
+        if (const auto* reason = std::get_if<NotationRefusal>(&item.read)) {
             return refused(*reason);
         }
-        colours.push_back(std::get<ColourValue>(item.read));
+        if (count < colours.size()) {
+            colours.at(count) = *std::get_if<ScreenColour>(&item.read);
+        }
+        ++count;
     }
-    switch (colours.size()) {
+    switch (count) {
     case 0:
         return refused(ReadingRefusal::NoColour);
     case 1:
-        return {.kind = ReadingKind::EitherHalf, .colour = colours.front()};
+        return {.kind = ReadingKind::EitherHalf,
+                .colour = colours[0].colour,
+                .alpha = colours[0].alpha};
     case 2:
         return onlyColours ? pair(colours[0], colours[1]) : refused(ReadingRefusal::HalfUnclear);
     default:
@@ -240,98 +397,118 @@ ColourReading readBareColours(std::span<const Token> tokens) {
     }
 }
 
-enum class Half { Background, Text };
+/// A half's declared value as it goes by: one colour, with at most "!important" beside it. A
+/// line of the report is its head and code; the rest of the line, when lines are joined, is
+/// the next line's.
+struct DeclaredValue {
+    std::optional<Token> colour;
+    bool more = false;
+    bool firstOnly = false;
 
-std::optional<Half> declaredHalf(const Token& token) noexcept {
-    if (token.kind != TokenKind::Property) {
-        return std::nullopt;
+    void add(const Token& token) noexcept {
+        if (token.kind == TokenKind::Important || (firstOnly && colour)) {
+            return;
+        }
+        more = more || colour.has_value();
+        colour = colour.value_or(token);
     }
-    if (equalsLowerWord(token.text, "color")) {
-        return Half::Text;
-    }
-    if (equalsLowerWord(token.text, "background") ||
-        equalsLowerWord(token.text, "background-color")) {
-        return Half::Background;
-    }
-    return std::nullopt;
-}
 
-/// A half's declared value: one colour, with at most "!important" beside it.
-NotationResult readDeclaredValue(std::span<const Token> value) noexcept {
-    const Token* colour = nullptr;
-    for (const Token& token : value) {
-        if (token.kind == TokenKind::Important) {
-            continue;
+    [[nodiscard]] NotationResult read() const noexcept {
+        if (more) {
+            return NotationRefusal{ReadingRefusal::Unreadable};
         }
-        if (colour != nullptr) {
-            return ReadingRefusal::Unreadable;
+        if (!colour) {
+            return NotationRefusal{ReadingRefusal::Unfinished};
         }
-        colour = &token;
+        // Where a colour is declared, a function not read here stands for one that cannot be
+        // known: "color: calc(...)", "background: url(...)".
+        if (colour->kind == TokenKind::OtherFunction) {
+            return NotationRefusal{ReadingRefusal::FunctionNotRead, colour->text};
+        }
+        const Item item = classify(*colour);
+        return item.role == Role::Code || item.role == Role::ColourWord
+                   ? item.read
+                   : NotationResult{NotationRefusal{ReadingRefusal::Unreadable}};
     }
-    if (colour == nullptr) {
-        return ReadingRefusal::Unfinished;
-    }
-    const Item item = classify(*colour);
-    return item.role == Role::Code || item.role == Role::ColourWord
-               ? item.read
-               : NotationResult{ReadingRefusal::Unreadable};
-}
+};
 
 bool endsValue(const Token& token) noexcept {
     return token.kind == TokenKind::End || token.kind == TokenKind::Property;
 }
 
-// Called only when some declaration names a half, so at least one half is set or a refusal
-// returned before the end.
-ColourReading readDeclarations(std::span<const Token> tokens) {
-    std::optional<ColourValue> background;
-    std::optional<ColourValue> text;
-    for (std::size_t at = 0; at < tokens.size();) {
-        const Token& token = tokens[at++];
-        if (token.kind != TokenKind::Property) {
-            const Item item = classify(token);
-            if (item.role == Role::Code) {
-                const auto* reason = std::get_if<ReadingRefusal>(&item.read);
-                return refused(reason != nullptr ? *reason : ReadingRefusal::HalfUnclear);
-            }
-            continue;
-        }
-        const auto valueStart = at;
-        while (at < tokens.size() && !endsValue(tokens[at])) {
-            ++at;
-        }
-        const auto half = declaredHalf(token);
-        if (!half) {
-            continue;
-        }
-        const auto read = readDeclaredValue(tokens.subspan(valueStart, at - valueStart));
-        if (const auto* reason = std::get_if<ReadingRefusal>(&read)) {
+/// The halves declared so far. Each is set once, or again to the same colour.
+struct DeclaredHalves {
+    std::optional<ScreenColour> background;
+    std::optional<ScreenColour> text;
+
+    /// Takes a half's value; a refusal when it gives no colour or differs from the half's first.
+    [[nodiscard]] std::optional<ColourReading> declare(bool isBackground,
+                                                       const NotationResult& read) {
+        if (const auto* reason = std::get_if<NotationRefusal>(&read)) {
             return refused(*reason);
         }
-        const ColourValue colour = std::get<ColourValue>(read);
-        auto& declared = *half == Half::Background ? background : text;
+        const ScreenColour colour = *std::get_if<ScreenColour>(&read);
+        auto& declared = isBackground ? background : text;
         if (declared && *declared != colour) {
             return refused(ReadingRefusal::HalfGivenTwice);
         }
         declared = colour;
+        return std::nullopt;
     }
-    if (background && text) {
-        return pair(*background, *text);
+
+    // Called only once a half is set.
+    [[nodiscard]] ColourReading reading() const {
+        if (background && text) {
+            return pair(*background, *text);
+        }
+        if (background) {
+            if (background->alpha < 1.0) {
+                return refused(ReadingRefusal::TranslucentBackground);
+            }
+            return {.kind = ReadingKind::BackgroundOnly, .background = background->colour};
+        }
+        return {.kind = ReadingKind::TextOnly, .text = text.value().colour, .alpha = text->alpha};
     }
-    if (background) {
-        return {.kind = ReadingKind::BackgroundOnly, .background = *background};
+};
+
+// Called only when some declaration names a half, so at least one half is set or a refusal
+// returned before the end.
+ColourReading readDeclarations(std::string_view text) {
+    DeclaredHalves halves;
+    Scanner scanner{text};
+    for (auto token = scanner.next(); token;) {
+        if (token->kind != TokenKind::Property) {
+            const Item item = classify(*token);
+            if (item.role == Role::Code) {
+                const auto* reason = std::get_if<NotationRefusal>(&item.read);
+                return reason != nullptr ? refused(*reason) : refused(ReadingRefusal::HalfUnclear);
+            }
+            token = scanner.next();
+            continue;
+        }
+        const auto isBackground = namesBackground(*token);
+        DeclaredValue value;
+        value.firstOnly = token->text == reportBackground || token->text == reportText;
+        for (token = scanner.next(); token && !endsValue(*token); token = scanner.next()) {
+            value.add(*token);
+        }
+        if (isBackground) {
+            if (auto refusal = halves.declare(*isBackground, value.read())) {
+                return *refusal;
+            }
+        }
     }
-    return {.kind = ReadingKind::TextOnly, .text = text.value()};
+    return halves.reading();
 }
 
 } // namespace
 
 ColourReading readColours(std::string_view text) {
-    const auto tokens = Scanner{text}.tokens();
-    const bool declaresAHalf = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
-        return declaredHalf(token).has_value();
-    });
-    return declaresAHalf ? readDeclarations(tokens) : readBareColours(tokens);
+    if (text.size() > longestReadText) {
+        return refused(ReadingRefusal::TooLong);
+    }
+    const Survey found = survey(text);
+    return found.declaresAHalf ? readDeclarations(text) : readBareColours(text, found.onlyColours);
 }
 
 } // namespace sorvane

@@ -20,13 +20,17 @@ ColourReading readOffer(const QMimeData* offer) {
     }
     if (offer->hasColor()) {
         if (const auto colour = offer->colorData().value<QColor>(); colour.isValid()) {
-            if (colour.alpha() < opaque) {
-                return {.kind = ReadingKind::Refused, .reason = ReadingRefusal::Translucent};
-            }
-            return {.kind = ReadingKind::EitherHalf, .colour = toColourValue(colour)};
+            return {.kind = ReadingKind::EitherHalf,
+                    .colour = toColourValue(colour),
+                    .alpha = colour.alpha() < opaque ? colour.alphaF() : 1.0};
         }
     }
-    return readColours(toUtf8(offer->text()));
+    // A text too long to read is refused before it is copied once more.
+    const QString text = offer->text();
+    if (static_cast<std::size_t>(text.size()) > longestReadText) {
+        return {.kind = ReadingKind::Refused, .reason = ReadingRefusal::TooLong};
+    }
+    return readColours(toUtf8(text));
 }
 
 } // namespace sorvane

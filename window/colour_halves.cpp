@@ -3,6 +3,8 @@
 
 #include "window/colour_halves.h"
 
+#include "model/translucency.h"
+
 #include <algorithm>
 
 namespace sorvane {
@@ -60,6 +62,31 @@ std::optional<Half> dropHalf(const Control& control) {
         return std::nullopt;
     }
     return member->half;
+}
+
+ColourReading seenOverBackground(const ColourReading& reading, Half single,
+                                 ColourValue background) {
+    if (reading.alpha >= 1.0) {
+        return reading;
+    }
+    ColourReading seen = reading;
+    seen.alpha = 1.0;
+    switch (reading.kind) {
+    case ReadingKind::TextOnly:
+        seen.text = seenOver(reading.text, reading.alpha, background);
+        return seen;
+    case ReadingKind::EitherHalf:
+        if (single == Half::Background) {
+            return {.kind = ReadingKind::Refused, .reason = ReadingRefusal::TranslucentBackground};
+        }
+        seen.colour = seenOver(reading.colour, reading.alpha, background);
+        return seen;
+    case ReadingKind::Pair:
+    case ReadingKind::BackgroundOnly:
+    case ReadingKind::Refused:
+        break;
+    }
+    return reading;
 }
 
 } // namespace sorvane

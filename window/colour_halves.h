@@ -6,6 +6,8 @@
 // The window's two halves, the background colour and the text colour, and which controls belong
 // to each: where a single colour that comes in goes, and which controls take a dropped colour.
 
+#include "model/colour_reading.h"
+#include "model/colour_rules.h"
 #include "window/control_ids.h"
 
 #include <array>
@@ -33,5 +35,11 @@ enum class Half { Background, Text };
 /// The half a colour dropped on the control sets, or nothing where no colour lands: the preview
 /// panel, a half's sliders and its code label set that half; the sample text, the text colour.
 [[nodiscard]] std::optional<Half> dropHalf(const Control& control);
+
+/// A reading as it will be seen where it lands: a translucent text colour blended over the
+/// background, a translucent colour for the background refused, as nothing shows what lies
+/// behind it. A single colour lands on the half `single`.
+[[nodiscard]] ColourReading seenOverBackground(const ColourReading& reading, Half single,
+                                               ColourValue background);
 
 } // namespace sorvane

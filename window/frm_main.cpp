@@ -251,7 +251,7 @@ void frmMain::mnuExit_Click() {
 
 void frmMain::Form_Paste(const ColourReading& reading) {
     if (reading.kind == ReadingKind::Refused) {
-        m_port.showMessage(messageFor(reading.reason));
+        m_port.showMessage(messageFor(reading.reason, reading.function));
         return;
     }
     takeColours(reading, halfWithFocus(m_port.focusedControl()));
@@ -316,8 +316,15 @@ void frmMain::copyReport() {
 // only agrees with the applied pair again, so that the one step of history is not lost to a
 // pair that changed nothing.
 void frmMain::takeColours(const ColourReading& reading, Half single) {
+    // A translucent text colour is taken as it is seen over the background the sliders show.
+    const ColourReading seen =
+        seenOverBackground(reading, single, colourOnSliders(Half::Background));
+    if (seen.kind == ReadingKind::Refused) {
+        m_port.showMessage(messageFor(seen.reason));
+        return;
+    }
     m_applyHeld = true;
-    moveHalvesTo(reading, single);
+    moveHalvesTo(seen, single);
     m_applyHeld = false;
     if (componentTexts(m_model.working()) != componentTexts(m_model.applied())) {
         applyInImmediateMode();

@@ -31,7 +31,7 @@ std::string_view word(Verdict verdict) noexcept {
     return verdict == Verdict::Passes ? "合格" : "不合格";
 }
 
-std::string_view reasonFor(ReadingRefusal reason) noexcept {
+std::string reasonFor(ReadingRefusal reason, std::string_view function) {
     switch (reason) {
     case ReadingRefusal::NoColour:
         return "クリップボードに色が見つかりません。";
@@ -39,8 +39,9 @@ std::string_view reasonFor(ReadingRefusal reason) noexcept {
         return "色の書き方が途中で終わっています。";
     case ReadingRefusal::Unreadable:
         return "読み取れない色の書き方があります。";
-    case ReadingRefusal::Translucent:
-        return "透明度のある色は使えません。下にある色によって見え方が変わるためです。";
+    case ReadingRefusal::TranslucentBackground:
+        return "背景の色に透明度があります。その下に何があるか分からないため、見える色が決まりま"
+               "せん。不透明な背景の色を貼り付けてください（透明度のある色は文字の色にできます）。";
     case ReadingRefusal::NoFixedColour:
         return "使う場所で決まる色（currentcolor、inherit など）は使えません。";
     case ReadingRefusal::TooManyColours:
@@ -49,14 +50,22 @@ std::string_view reasonFor(ReadingRefusal reason) noexcept {
         return "背景の色か文字の色に、違う色が2つ指定されています。";
     case ReadingRefusal::HalfUnclear:
         return "どちらが背景の色で、どちらが文字の色か分かりません。";
+    case ReadingRefusal::FunctionNotRead:
+        return std::string{function}.append(
+            "() の値は読み取れません。その結果の色を、#333 などの形で貼り付けてください。");
+    case ReadingRefusal::TooLong:
+        return "文字が長すぎます（64 KiB まで）。色か、色を指定した部分だけをコピーしてください。";
     }
     return {};
 }
 
 constexpr std::string_view workingForms =
     "\n\n使える書き方:\n"
-    "1色: #333、#FAFAFA、FAFAFA、rgb(51, 51, 51)、hsl(0, 0%, 20%)、white などの色の名前\n"
-    "2色: 「#FAFAFA #333」（背景、文字の順）、「background: #FAFAFA; color: #333;」";
+    "1色: #333、#FAFAFA、FAFAFA、rgb(51 51 51)、hsl()、hwb()、lab()、lch()、oklab()、"
+    "oklch(55.6% 0 0)、color(display-p3 1 0.5 0)、color-mix()、var(--名前, #333)、white などの色の"
+    "名前\n"
+    "2色: 「#FAFAFA #333」（背景、文字の順）、「background: #FAFAFA; color: #333;」\n"
+    "透明度のある文字の色は、背景の色に重ねて見える色になります。";
 
 constexpr std::string_view colourInHint =
     "色は Ctrl+V で貼り付けるか、ドロップできます（パネルには背景の色、見本の文字には文字の色）";
@@ -86,8 +95,8 @@ std::string_view messageFor(ApplyOutcome outcome) noexcept {
     return {};
 }
 
-std::string messageFor(ReadingRefusal reason) {
-    return std::string{reasonFor(reason)}.append(workingForms);
+std::string messageFor(ReadingRefusal reason, std::string_view function) {
+    return reasonFor(reason, function).append(workingForms);
 }
 
 std::string describeContrast(ColourValue background, ColourValue text) {

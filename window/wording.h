@@ -24,8 +24,9 @@ namespace sorvane {
 /// What the user is told about an apply's outcome; empty when there is nothing to tell.
 [[nodiscard]] std::string_view messageFor(ApplyOutcome outcome) noexcept;
 
-/// Why a paste took no colour, then the forms that work.
-[[nodiscard]] std::string messageFor(ReadingRefusal reason);
+/// Why a paste took no colour, then the forms that work; the function is the one a refusal of
+/// a function not read names.
+[[nodiscard]] std::string messageFor(ReadingRefusal reason, std::string_view function = {});
 
 /// One line for a screen reader and a tooltip, such as
 /// "コントラスト比 21.00:1 通常の文字 AA 合格・AAA 合格、大きな文字 AA 合格・AAA 合格".

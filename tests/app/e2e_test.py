@@ -117,6 +117,16 @@ def single_colour_goes_to_the_focused_half(program):
     program.copy_with("btnCPBack", "#FAFAFA", " (one colour pasted on a text slider)")
 
 
+def todays_style_sheet_pair_applies(program):
+    # A utility framework's grey text on a wide-gamut palette's background.
+    program.clipboard.offer("color: oklch(55.6% 0 none); "
+                            "background: color(display-p3 0.988 0.988 0.988);")
+    program.keys("ctrl+v")
+    program.click("btnRedraw")
+    program.copy_with("btnCPBack", "#FCFCFC", " (oklch() and color() pasted and applied)")
+    program.copy_with("btnCPText", "#737373", " (oklch() and color() pasted and applied)")
+
+
 def report(program, when):
     """Copies the report with Ctrl+Shift+C and gives each line's value by its heading."""
     def copied_report():
@@ -212,6 +222,12 @@ def starting_pair_is_applied(program):
     program.copy_with("btnCPBack", "#FAFAFA", " (started with a pair, previous colour)")
 
 
+def translucent_text_starts_as_seen(program):
+    program.copy_with("btnCPText", "#909294", " (started with translucent --text)")
+    lines = report(program, " (started with translucent --text)")
+    expect_equal("contrast of translucent text on white", "3.12:1", lines["コントラスト比"])
+
+
 def starts_quietly(program):
     with open(program.log_path, encoding="utf-8", errors="replace") as log:
         output = log.read()
@@ -237,7 +253,7 @@ RUNS = (
     ("keyboard", [keyboard_changes_apply_on_enter, menu_exit_ends_the_program]),
     ("immediate", [immediate_mode_applies_at_once, end_button_ends_the_program]),
     ("paste", [pasted_pair_applies_on_enter, single_colour_goes_to_the_focused_half,
-               end_button_ends_the_program]),
+               todays_style_sheet_pair_applies, end_button_ends_the_program]),
     # Each from the focus at start.
     ("switch-at-start", [enter_after_the_mode_switch_at_start, end_button_ends_the_program]),
     ("switch-at-revert", [enter_after_the_mode_switch_at_revert, end_button_ends_the_program]),
@@ -250,6 +266,8 @@ ARGUMENT_RUNS = (
      [starting_pair_is_applied, end_button_ends_the_program]),
     ("nudge-and-report", ("--background", "#fafafa", "--text", "#999999"),
      [nudge_brings_the_text_to_aa_then_aaa, end_button_ends_the_program]),
+    ("translucent-text", ("--text", "rgba(33,37,41,.5)", "--background", "#fff"),
+     [translucent_text_starts_as_seen, end_button_ends_the_program]),
 )
 
 # Command lines answered on the terminal: the arguments, then the exit status, a pattern for

@@ -67,7 +67,8 @@ constexpr std::array clipboardTexts{
     ClipboardText{"hsl(120, 100%, 25%)", Gives::OneColour, {0, 128, 0}},
     ClipboardText{"000000", Gives::OneColour, {0, 0, 0}},
     ClipboardText{"rgb(12,", Gives::Nothing},
-    ClipboardText{"#00000080", Gives::Nothing},
+    ClipboardText{"oklch(55.6% 0 none)", Gives::OneColour, {115, 115, 115}},
+    ClipboardText{"background: #00000080", Gives::Nothing},
     ClipboardText{"#111 #222 #333", Gives::Nothing},
     ClipboardText{"", Gives::Nothing},
 };

@@ -3,7 +3,7 @@
 
 // Feeds arbitrary bytes to the colour reader as a pasted text. Whatever it makes of them, each
 // colour it accepts must fit the preview's 24 bits and come back unchanged when the window
-// writes it as its "#RRGGBB" code and that code is read again.
+// writes it as its "#RRGGBB" code and that code is read again; an alpha stays between 0 and 1.
 
 #include "model/colour_reading.h"
 #include "model/colour_rules.h"
@@ -53,6 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  reading.background);
     requireField(kind == ReadingKind::Pair || kind == ReadingKind::TextOnly, reading.text);
     requireField(kind == ReadingKind::EitherHalf, reading.colour);
+    // Only a single or a declared text colour keeps an alpha, between 0 and 1; only a refusal of
+    // a function names one.
+    const bool keepsAlpha = kind == ReadingKind::EitherHalf || kind == ReadingKind::TextOnly;
+    require(reading.alpha >= 0.0 && reading.alpha <= 1.0 && (keepsAlpha || reading.alpha == 1.0));
+    require(reading.function.empty() ==
+            (kind != ReadingKind::Refused ||
+             reading.reason != sorvane::ReadingRefusal::FunctionNotRead));
     // Two codes in a row are the same pair again, background first.
     if (kind == ReadingKind::Pair) {
         const auto again =

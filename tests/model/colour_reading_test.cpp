@@ -5,7 +5,9 @@
 #include "tests/css_colour.h"
 #include "tests/row_name.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -38,8 +40,12 @@ ColourReading backgroundOnly(std::uint32_t rgb) {
     return {.kind = ReadingKind::BackgroundOnly, .background = css(rgb)};
 }
 
-ColourReading textOnly(std::uint32_t rgb) {
-    return {.kind = ReadingKind::TextOnly, .text = css(rgb)};
+ColourReading textOnly(std::uint32_t rgb, double alpha = 1.0) {
+    return {.kind = ReadingKind::TextOnly, .text = css(rgb), .alpha = alpha};
+}
+
+ColourReading translucent(std::uint32_t rgb, double alpha) {
+    return {.kind = ReadingKind::EitherHalf, .colour = css(rgb), .alpha = alpha};
 }
 
 struct Accepted {
@@ -126,6 +132,61 @@ INSTANTIATE_TEST_SUITE_P(
                              textOnly(0x333333)}),
     RowName{});
 
+INSTANTIATE_TEST_SUITE_P(
+    TodaysStyleSheets, AcceptedText,
+    testing::Values(
+        Accepted{"utility_palette_grey_and_wide_gamut_background",
+                 "color: oklch(55.6% 0 none); background: color(display-p3 0.988 0.988 0.988);",
+                 pair(0xFCFCFC, 0x737373)},
+        Accepted{"utility_palette_red", "oklch(63.7% 0.237 25.331)", either(0xFB2C36)},
+        Accepted{"component_kit_theme", "oklch(0.145 0 0)", either(0x0A0A0A)},
+        Accepted{"lab_out_of_gamut_clipped", "lab(50% 40 59.5)", either(0xBF5700)},
+        Accepted{"eight_bare_digits_opaque", "ff8000ff", either(0xFF8000)},
+        Accepted{"design_tool_variable", "var(--ink-gray-2, #E2E2E2)", either(0xE2E2E2)},
+        Accepted{"declared_variable_fallback", "color: var(--brand, #0d6efd)", textOnly(0x0D6EFD)},
+        Accepted{"variable_inside_a_mix", "color-mix(in srgb, var(--a, red), blue)",
+                 either(0x800080)},
+        Accepted{"mix_defaults_to_oklab", "color-mix(red, red)", either(0xFF0000)},
+        Accepted{"relative_colour_keeps_its_alpha", "color(from #0075ff srgb r g b / 0.5)",
+                 translucent(0x0075FF, 0.5)},
+        Accepted{"relative_colour_from_a_code", "oklch(from #0075ff 97% c h)", either(0x91F4FF)},
+        Accepted{"calc_halves_round_up", "rgb(calc(255 / 2) 0 0)", either(0x800000)},
+        Accepted{"hue_in_turns_inside_calc", "hsl(calc(0.5turn) 100% 50%)", either(0x00FFFF)},
+        Accepted{"comment_inside_function", "lab(/* dark */ 0% 0 0)", either(0x000000)}),
+    RowName{});
+
+// Translucent text is seen over its background, as browsers composite in sRGB; a colour alone
+// keeps its alpha for the window, which knows the background.
+INSTANTIATE_TEST_SUITE_P(
+    Translucent, AcceptedText,
+    testing::Values(
+        Accepted{"framework_tertiary_text_on_white", "background:#fff; color: rgba(33, 37, 41, .5)",
+                 pair(0xFFFFFF, 0x909294)},
+        Accepted{"framework_secondary_text_bare_pair", "#fff rgba(33,37,41,.75)",
+                 pair(0xFFFFFF, 0x595C5F)},
+        Accepted{"transparent_text_is_the_background", "color: transparent; background: #123456",
+                 pair(0x123456, 0x123456)},
+        Accepted{"alone_keeps_its_alpha", "rgba(33,37,41,.5)", translucent(0x212529, 0.5)},
+        Accepted{"muted_eight_digit_code", "#34343466", translucent(0x343434, 0.4)},
+        Accepted{"alpha_scale_step", "#00000003", translucent(0x000000, 3.0 / 255.0)},
+        Accepted{"transparent_alone", "transparent", translucent(0x000000, 0.0)},
+        Accepted{"declared_text_keeps_its_alpha", "color: #00000080",
+                 textOnly(0x000000, 128.0 / 255.0)}),
+    RowName{});
+
+// The program's own report names each half on a line of its own, and pastes back as its pair.
+INSTANTIATE_TEST_SUITE_P(
+    OwnReport, AcceptedText,
+    testing::Values(
+        Accepted{"report",
+                 "背景 #FAFAFA\n文字 #333333\nコントラスト比 12.10:1\n通常の文字 AA 合格\n"
+                 "通常の文字 AAA 合格\n大きな文字 AA 合格\n大きな文字 AAA 合格\nAPCA Lc 95.7\n",
+                 pair(0xFAFAFA, 0x333333)},
+        Accepted{"report_on_one_line", "背景 #FAFAFA / 文字 #333333 / コントラスト比 12.10:1",
+                 pair(0xFAFAFA, 0x333333)},
+        Accepted{"text_line_alone_with_full_width_colon", "文字：#333", textOnly(0x333333)}),
+    RowName{});
+
 struct Refused {
     const char* name;
     std::string_view text;
@@ -169,7 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"rgb_infinity", "rgb(inf, 0, 0)", ReadingRefusal::Unreadable},
                     Refused{"rgb_angle", "rgb(1deg 2 3)", ReadingRefusal::Unreadable},
                     Refused{"hsl_percent_hue", "hsl(10%, 50%, 50%)", ReadingRefusal::Unreadable},
-                    Refused{"other_colour_function", "lab(50% 40 59)", ReadingRefusal::Unreadable},
                     Refused{"declared_word", "color: reddish", ReadingRefusal::Unreadable},
                     Refused{"declared_image_and_colour", "background: url(a.png) #fff",
                             ReadingRefusal::Unreadable}),
@@ -177,16 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NoSingleLook, RefusedText,
-    testing::Values(
-        Refused{"hex_eight_half_alpha", "#33333380", ReadingRefusal::Translucent},
-        Refused{"hex_four_alpha", "#0008", ReadingRefusal::Translucent},
-        Refused{"rgba_half", "rgba(0, 0, 0, 0.5)", ReadingRefusal::Translucent},
-        Refused{"alpha_just_below_full", "rgb(0 0 0 / 99.9%)", ReadingRefusal::Translucent},
-        Refused{"transparent", "transparent", ReadingRefusal::Translucent},
-        Refused{"translucent_before_counting", "#333 rgba(0,0,0,.5)", ReadingRefusal::Translucent},
-        Refused{"current_colour", "currentColor", ReadingRefusal::NoFixedColour},
-        Refused{"inherited", "color: inherit", ReadingRefusal::NoFixedColour},
-        Refused{"system_colour", "CanvasText", ReadingRefusal::NoFixedColour}),
+    testing::Values(Refused{"translucent_background_of_pair", "rgba(0,0,0,.5) #333",
+                            ReadingRefusal::TranslucentBackground},
+                    Refused{"translucent_background_declared", "background: #fff8; color: #333",
+                            ReadingRefusal::TranslucentBackground},
+                    Refused{"transparent_background_alone", "background-color: transparent",
+                            ReadingRefusal::TranslucentBackground},
+                    Refused{"current_colour", "currentColor", ReadingRefusal::NoFixedColour},
+                    Refused{"inherited", "color: inherit", ReadingRefusal::NoFixedColour},
+                    Refused{"system_colour", "CanvasText", ReadingRefusal::NoFixedColour}),
     RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,6 +260,113 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadingRefusal::HalfUnclear},
         Refused{"code_beside_declarations", "color: #333; #fafafa", ReadingRefusal::HalfUnclear}),
     RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    ModernUnreadable, RefusedText,
+    testing::Values(
+        Refused{"unknown_predefined_space", "color(nonsense 1 2 3)", ReadingRefusal::Unreadable},
+        Refused{"two_components", "oklch(50% 0.1)", ReadingRefusal::Unreadable},
+        Refused{"four_components_without_slash", "lab(50% 40 59 0.5)", ReadingRefusal::Unreadable},
+        Refused{"mix_of_one_colour", "color-mix(in srgb, red)", ReadingRefusal::Unreadable},
+        Refused{"mix_percentage_above_100", "color-mix(in srgb, red 120%, blue)",
+                ReadingRefusal::Unreadable},
+        Refused{"mix_percentages_both_zero", "color-mix(in srgb, red 0%, blue 0%)",
+                ReadingRefusal::Unreadable},
+        Refused{"hue_method_without_hue", "color-mix(in srgb longer hue, red, blue)",
+                ReadingRefusal::Unreadable},
+        Refused{"none_in_commas", "rgb(1, 2, none)", ReadingRefusal::Unreadable},
+        Refused{"channel_keyword_without_origin", "rgb(r g b)", ReadingRefusal::Unreadable},
+        Refused{"mix_cut_short", "color-mix(in srgb, red,", ReadingRefusal::Unfinished},
+        Refused{"mix_of_current_colour", "color-mix(in srgb, currentcolor, red)",
+                ReadingRefusal::NoFixedColour},
+        Refused{"translucent_eight_bare_digits_are_no_colour", "ff800080",
+                ReadingRefusal::NoColour}),
+    RowName{});
+
+// However deep a text nests colours or brackets, the reader stays within its bounds.
+TEST(ReadColours, DeepNestingIsRefusedNotFollowed) {
+    std::string mixes;
+    std::string calc = "rgb(";
+    for (int depth = 0; depth < 2000; ++depth) {
+        mixes += "color-mix(in srgb, red, ";
+        calc += "calc(";
+    }
+    mixes += "blue" + std::string(2000, ')');
+    EXPECT_EQ(readColours(mixes).reason, ReadingRefusal::Unreadable);
+    EXPECT_EQ(readColours(calc).reason, ReadingRefusal::Unfinished);
+}
+
+struct RefusedByName {
+    const char* name;
+    std::string_view text;
+    std::string_view function;
+};
+
+class FunctionNotRead : public testing::TestWithParam<RefusedByName> {};
+
+TEST_P(FunctionNotRead, NamesTheFunction) {
+    const ColourReading reading = readColours(GetParam().text);
+    EXPECT_EQ(reading.kind, ReadingKind::Refused) << GetParam().text;
+    EXPECT_EQ(reading.reason, ReadingRefusal::FunctionNotRead) << GetParam().text;
+    EXPECT_EQ(reading.function, GetParam().function) << GetParam().text;
+}
+
+// A code or colour function inside a function the reader does not read is never taken for the
+// whole; var() and calc() that cannot be worked out are refused by name.
+INSTANTIATE_TEST_SUITE_P(
+    Functions, FunctionNotRead,
+    testing::Values(
+        RefusedByName{"unknown_around_code", "foo(#fff)", "foo"},
+        RefusedByName{"unknown_cut_short", "foo(#fff", "foo"},
+        RefusedByName{"light_dark", "light-dark(#fff, #000)", "light-dark"},
+        RefusedByName{"gradient_declared", "background: linear-gradient(#fff, #000)",
+                      "linear-gradient"},
+        RefusedByName{"reference_beside_a_code", "url(#abc) #fff", "url"},
+        RefusedByName{"variable_without_fallback", "var(--brand)", "var"},
+        RefusedByName{"declared_variable_without_fallback", "color: var(--brand)", "var"},
+        RefusedByName{"variable_fallback_no_colour", "var(--x, 10px)", "var"},
+        RefusedByName{"variable_as_a_component", "rgb(var(--r) 0 0)", "var"},
+        RefusedByName{"calc_of_lengths_in_a_component", "rgb(calc(10px) 0 0)", "calc"},
+        RefusedByName{"calc_declared", "color: calc(1px + 2px)", "calc"},
+        RefusedByName{"long_name_shortened", "abcdefghijklmnopqrstuvwxyzabcdefghij(#fff)",
+                      "abcdefghijklmnopqrstuvwxyzabcdef..."}),
+    RowName{});
+
+TEST(ReadColours, TextLongerThanAnyColourIsRefusedUnread) {
+    std::string text(longestReadText - 4, ' ');
+    text += "#333";
+    EXPECT_EQ(readColours(text), either(0x333333));
+    text += ' ';
+    EXPECT_EQ(readColours(text),
+              ColourReading({.kind = ReadingKind::Refused, .reason = ReadingRefusal::TooLong}));
+}
+
+// Every hsl() with a hue of a whole number of twelfths and whole percentages, against the exact
+// value worked out in integers: ties, which lie at x.5, round up.
+TEST(ReadColours, HslMatchesExactArithmeticAtEveryWholePercentage) {
+    for (int hue = 0; hue < 360; hue += 30) {
+        for (int saturation = 0; saturation <= 100; ++saturation) {
+            for (int lightness = 0; lightness <= 100; ++lightness) {
+                // channel = 255 * (L - S * min(L, 100 - L) / 100 * x) / 100, in ten-thousandths.
+                const int chroma = saturation * std::min(lightness, 100 - lightness);
+                ColourValue expected = 0;
+                for (const int offset : {0, 8, 4}) {
+                    const int k = (offset + hue / 30) % 12;
+                    const int x = std::max(-1, std::min({k - 3, 9 - k, 1}));
+                    const int tenThousandths = 255 * (100 * lightness - chroma * x);
+                    const auto channel =
+                        static_cast<ColourValue>((2 * tenThousandths + 10000) / 20000);
+                    expected |= channel << (offset == 0 ? 0U : offset == 8 ? 8U : 16U);
+                }
+                std::array<char, 48> text{};
+                std::snprintf(text.data(), text.size(), "hsl(%d %d%% %d%%)", hue, saturation,
+                              lightness);
+                ASSERT_EQ(cssCode(readColours(text.data()).colour), cssCode(expected))
+                    << text.data();
+            }
+        }
+    }
+}
 
 // Every channel value in every channel, through each notation that can name it exactly.
 TEST(ReadColours, EveryChannelValueReadsBackFromCodesAndRgb) {

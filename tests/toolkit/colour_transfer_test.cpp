@@ -183,8 +183,11 @@ private slots:
             << QString() << std::optional(QColor(0x12, 0x34, 0x56)) << "either" << 0x563412U;
         QTest::addRow("colour before its text")
             << "navy white" << std::optional(QColor(0xFF, 0x80, 0x00)) << "either" << 0x0080FFU;
-        QTest::addRow("translucent colour")
-            << "#123456" << std::optional(QColor(0x12, 0x34, 0x56, 0x80)) << "refused" << 0U;
+        QTest::addRow("translucent colour, alpha kept for the window")
+            << "#123456" << std::optional(QColor(0x12, 0x34, 0x56, 0x80)) << "either" << 0x563412U;
+        QTest::addRow("text longer than any colour")
+            << QString(static_cast<qsizetype>(longestReadText) + 1, QLatin1Char(' ')) << none
+            << "refused" << 0U;
         QTest::addRow("nothing") << QString() << none << "refused" << 0U;
         QTest::addRow("no colour in the text") << "hello" << none << "refused" << 0U;
     }
@@ -312,8 +315,9 @@ private slots:
             << "hscRed" << Spot::Centre << "#fafafa #333" << none << landsOn("hscRed");
         QTest::addRow("unfinished text")
             << "lblBack" << Spot::Corner << "rgb(12," << none << QStringList();
-        QTest::addRow("translucent colour") << "lblTextCode" << Spot::Centre << QString()
-                                            << std::optional(QColor(0, 0, 0, 128)) << QStringList();
+        QTest::addRow("translucent colour")
+            << "lblTextCode" << Spot::Centre << QString() << std::optional(QColor(0, 0, 0, 128))
+            << landsOn("lblTextCode");
         QTest::addRow("value label") << "lblRed" << Spot::Centre << code << none << QStringList();
         QTest::addRow("caption label")
             << "Label(3)" << Spot::Centre << code << none << QStringList();

@@ -527,6 +527,34 @@ TEST_F(FrmMainTest, PastedPairSetsBothHalvesWhereverTheFocusIs) {
     EXPECT_EQ(port.labelTextColour(Label::lblString), 0x333333U);
 }
 
+// Translucent text is taken as it is seen over the background the sliders show; nothing shows
+// what lies behind a translucent background.
+TEST_F(FrmMainTest, TranslucentTextIsSeenOverTheBackgroundOnTheSliders) {
+    port.userPastes("#fff");
+    port.userFocuses(Slider::hscTRed);
+    port.userPastes("rgba(33, 37, 41, .5)");
+    EXPECT_EQ(sliderValues(), (Values{255, 255, 255, 144, 146, 148}));
+
+    port.userDrops("color: transparent", Label::lblString);
+    EXPECT_EQ(sliderValues(), (Values{255, 255, 255, 255, 255, 255}));
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(FrmMainTest, TranslucentColourForTheBackgroundIsRefusedWithWhy) {
+    port.userMovesSlider(Slider::hscRed, 9);
+    port.clearLog();
+    port.userPastes("#00000080");
+    port.userDrops("rgba(0, 0, 0, .5)", Label::lblBack);
+    const std::string why = "message " + messageFor(ReadingRefusal::TranslucentBackground);
+    EXPECT_EQ(port.log(), (Texts{why, why}));
+    EXPECT_EQ(sliderValues(), (Values{9, 0, 0, 255, 255, 255}));
+}
+
+TEST_F(FrmMainTest, RefusalOfAFunctionNamesIt) {
+    port.userPastes("light-dark(#fff, #000)");
+    EXPECT_EQ(port.messages(), (Texts{messageFor(ReadingRefusal::FunctionNotRead, "light-dark")}));
+}
+
 TEST_F(FrmMainTest, RevertTakesAPendingPasteBack) {
     port.userDrops("navy white", Label::lblBack);
     port.userClicks(Button::btnCancel);
@@ -581,7 +609,7 @@ TEST_F(FrmMainTest, RefusedPasteOnlyShowsWhyAndWhatWorks) {
 
 // The toolkit refuses such a drop at the cursor; should one arrive, it changes nothing.
 TEST_F(FrmMainTest, RefusedDropChangesNothing) {
-    form.coloursDropped({.kind = ReadingKind::Refused, .reason = ReadingRefusal::Translucent},
+    form.coloursDropped({.kind = ReadingKind::Refused, .reason = ReadingRefusal::NoColour},
                         Label::lblBack);
     EXPECT_TRUE(port.log().empty());
 }

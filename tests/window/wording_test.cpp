@@ -34,16 +34,31 @@ TEST(Wording, RefusedPasteSaysWhyThenWhatWorks) {
     std::set<std::string> reasons;
     for (const ReadingRefusal reason :
          {ReadingRefusal::NoColour, ReadingRefusal::Unfinished, ReadingRefusal::Unreadable,
-          ReadingRefusal::Translucent, ReadingRefusal::NoFixedColour,
+          ReadingRefusal::TranslucentBackground, ReadingRefusal::NoFixedColour,
           ReadingRefusal::TooManyColours, ReadingRefusal::HalfGivenTwice,
-          ReadingRefusal::HalfUnclear}) {
+          ReadingRefusal::HalfUnclear, ReadingRefusal::FunctionNotRead, ReadingRefusal::TooLong}) {
         const std::string message = messageFor(reason);
         const auto at = message.find(forms);
         ASSERT_NE(at, std::string::npos) << message;
         EXPECT_GT(at, 0U) << message;
         reasons.insert(message.substr(0, at));
     }
-    EXPECT_EQ(reasons.size(), 8U);
+    EXPECT_EQ(reasons.size(), 10U);
+}
+
+TEST(Wording, RefusalOfAFunctionNamesIt) {
+    EXPECT_TRUE(messageFor(ReadingRefusal::FunctionNotRead, "var").starts_with("var() "));
+}
+
+// Whoever receives a report can paste it back into the pair it describes.
+TEST(Wording, ReportPastesBackAsItsPair) {
+    for (ColourValue background = 0; background <= 0xFFFFFF; background += 0x0F1B27) {
+        const ColourValue text = 0xFFFFFF - background;
+        EXPECT_EQ(
+            readColours(reportOf(background, text)),
+            ColourReading({.kind = ReadingKind::Pair, .background = background, .text = text}))
+            << reportOf(background, text);
+    }
 }
 
 std::vector<std::string> linesOf(std::string_view text) {
