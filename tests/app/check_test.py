@@ -295,7 +295,10 @@ def messages_in_the_terminals_encoding(binary, locales):
     for locale, ellipsis in (("C.UTF-8", "…".encode()), ("fr_FR.ISO-8859-1", b"...")):
         expect_equal(f"a long value in {locale}",
                      b"sorvane: --text: no colour in '" + b"x" * 40 + b"'" + ellipsis + b"\n",
-                     refused(locale, b"x" * 100000))
+                     refused(locale, b"x" * 1000))
+    expect_equal("a value longer than any text the reader reads",
+                 b"sorvane: --text: '" + b"x" * 40 + "'… is too long to be a colour\n".encode(),
+                 refused("C.UTF-8", b"x" * 100000))
 
 
 def reports_in_the_terminals_encoding(binary, locales):
