@@ -183,6 +183,11 @@ private slots:
             << QString() << std::optional(QColor(0x12, 0x34, 0x56)) << "either" << 0x563412U;
         QTest::addRow("colour before its text")
             << "navy white" << std::optional(QColor(0xFF, 0x80, 0x00)) << "either" << 0x0080FFU;
+        QTest::addRow("colour between two steps, beside the code its picker shows")
+            << "#33CC80" << std::optional(QColor::fromRgba64(0x3333, 0xCCCC, 0x7FFF))
+            << "either" << 0x80CC33U;
+        QTest::addRow("colour two steps from its text")
+            << "#33CC81" << std::optional(QColor(0x33, 0xCC, 0x7F)) << "either" << 0x7FCC33U;
         QTest::addRow("translucent colour, alpha kept for the window")
             << "#123456" << std::optional(QColor(0x12, 0x34, 0x56, 0x80)) << "either" << 0x563412U;
         QTest::addRow("text longer than any colour")
@@ -192,7 +197,8 @@ private slots:
         QTest::addRow("no colour in the text") << "hello" << none << "refused" << 0U;
     }
 
-    // A colour in the type colour pickers exchange counts before any text, and as one colour.
+    // A colour in the type colour pickers exchange counts before any text, and as one colour,
+    // unless the text beside it is a code one step from it at most.
     void readsWhatIsOffered() {
         QFETCH(QString, text);
         QFETCH(std::optional<QColor>, colour);
