@@ -17,8 +17,10 @@ import os
 import sys
 
 import accessible_tree
-from desktop import (ACCESSIBILITY_BUS, Failure, Program, SessionBus, expect_equal, main,
-                     read_until, require_debian_module, run_cases)
+from desktop.checks import Failure, expect_equal, read_until
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program
+from desktop.session_bus import ACCESSIBILITY_BUS, SessionBus
 
 # What the session bus starts when a program asks for the accessibility bus.
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"

@@ -11,7 +11,7 @@ it is imported only then, once a test has put them into the environment.
 
 import importlib
 
-from desktop import REACTION_SECONDS, STARTUP_SECONDS, Failure, poll
+from desktop.checks import REACTION_SECONDS, STARTUP_SECONDS, Failure, poll
 
 
 def pyatspi():

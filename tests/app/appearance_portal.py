@@ -17,7 +17,8 @@ import select
 import subprocess
 import sys
 
-from desktop import REACTION_SECONDS, Failure, stop
+from desktop.checks import REACTION_SECONDS, Failure
+from desktop.processes import stop
 
 PORTAL = "org.freedesktop.portal.Desktop"
 PORTAL_PATH = "/org/freedesktop/portal/desktop"

@@ -293,12 +293,13 @@ def messages_in_the_terminals_encoding(binary, locales):
                  "sorvane: --text: no colour in 'abc'$'\\xe2\\x80\\xae''fed'\n".encode(),
                  refused("C.UTF-8", "abc\u202efed".encode()))
     for locale, ellipsis in (("C.UTF-8", "…".encode()), ("fr_FR.ISO-8859-1", b"...")):
-        expect_equal(f"a long value in {locale}",
-                     b"sorvane: --text: no colour in '" + b"x" * 40 + b"'" + ellipsis + b"\n",
+        cut = b"'" + b"x" * 40 + b"'" + ellipsis
+        expect_equal(f"a long value in {locale}", b"sorvane: --text: no colour in " + cut + b"\n",
                      refused(locale, b"x" * 1000))
-    expect_equal("a value longer than any text the reader reads",
-                 b"sorvane: --text: '" + b"x" * 40 + "'… is too long to be a colour\n".encode(),
-                 refused("C.UTF-8", b"x" * 100000))
+        # Past the reader's bound the value is refused unread, and quoted as short.
+        expect_equal(f"a value past the reader's bound in {locale}",
+                     b"sorvane: --text: " + cut + b" is too long to be a colour\n",
+                     refused(locale, b"x" * 100000))
 
 
 def reports_in_the_terminals_encoding(binary, locales):

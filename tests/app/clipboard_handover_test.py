@@ -20,12 +20,17 @@ import subprocess
 import sys
 import time
 
-from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
-                     expect_equal, main, poll, require_debian_module, run_cases, stop)
+from desktop.checks import REACTION_SECONDS, STARTUP_SECONDS, Failure, expect_equal, poll
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.processes import stop
+from desktop.program import Program
+from desktop.session_bus import SessionBus
 
 require_debian_module("clipboard_handover_test", "Xlib", "python3-xlib")
 from Xlib import X  # noqa: E402  (only once the Python that has it runs)
 from Xlib import display as xdisplay  # noqa: E402
+
+from desktop.x_client import selection_owner  # noqa: E402
 
 # Well past the program's own wait for the manager, well short of the 5 s Qt waits by itself.
 SILENT_MANAGER_EXIT_SECONDS = 3
@@ -86,11 +91,11 @@ class ClipboardManager:
         if self.process.poll() is not None:
             raise Failure(f"xfsettingsd ended with status {self.process.returncode} "
                           f"(see {self.log_path})")
-        return self.server.selection_owner("CLIPBOARD_MANAGER") or None
+        return selection_owner(self.server, "CLIPBOARD_MANAGER") or None
 
     def expect_running(self):
-        if self.process.poll() is not None or not self.server.selection_owner(
-                "CLIPBOARD_MANAGER"):
+        if self.process.poll() is not None or not selection_owner(
+                self.server, "CLIPBOARD_MANAGER"):
             raise Failure(f"the clipboard manager is gone (see {self.log_path})")
 
     def close(self):
@@ -106,7 +111,7 @@ class SilentClipboardManager:
         window = self.display.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         window.set_selection_owner(self.display.intern_atom("CLIPBOARD_MANAGER"), X.CurrentTime)
         self.display.sync()
-        if server.selection_owner("CLIPBOARD_MANAGER") != window.id:
+        if selection_owner(server, "CLIPBOARD_MANAGER") != window.id:
             self.close()
             raise Failure("the silent clipboard manager could not take CLIPBOARD_MANAGER")
 

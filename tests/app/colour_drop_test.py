@@ -10,8 +10,9 @@ import functools
 import sys
 import time
 
-from desktop import (REACTION_SECONDS, Failure, Program, geometry, main, px,
-                     require_debian_module, run_cases)
+from desktop.checks import REACTION_SECONDS, Failure
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program, geometry, px
 
 require_debian_module("colour_drop_test", "Xlib", "python3-xlib")
 from Xlib import X, Xatom  # noqa: E402  (only once the Python that has it runs)

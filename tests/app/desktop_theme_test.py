@@ -17,8 +17,10 @@ import re
 import subprocess
 import sys
 
-from desktop import (Failure, Program, SessionBus, expect_equal, main, require_debian_module,
-                     run_cases)
+from desktop.checks import Failure, expect_equal
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program
+from desktop.session_bus import SessionBus
 
 # The desktops' settings as their sessions set them.
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "DESKTOP_SESSION": "gnome"}

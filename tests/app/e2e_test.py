@@ -22,8 +22,12 @@ import re
 import subprocess
 import sys
 
-from desktop import (REACTION_SECONDS, Failure, NewWindows, Program, expect_equal, main, poll,
-                     program_environment, run_cases)
+from desktop.checks import REACTION_SECONDS, Failure, expect_equal, poll
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program, program_environment
+
+require_debian_module("e2e_test", "Xlib", "python3-xlib")
+from desktop.x_client import NewWindows  # noqa: E402  (only once the Python that has Xlib runs)
 
 
 # The cases. Each gets a running program and leaves it running unless it is about ending it.

@@ -36,7 +36,8 @@ import select
 import subprocess
 import sys
 
-from desktop import REACTION_SECONDS, Failure, expect_equal, stop
+from desktop.checks import REACTION_SECONDS, Failure, expect_equal
+from desktop.processes import stop
 
 PORTAL = "org.freedesktop.portal.Desktop"
 PORTAL_PATH = "/org/freedesktop/portal/desktop"

@@ -20,15 +20,17 @@ import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
-import desktop
-from desktop import Failure, Program, main, require_debian_module, run_cases
+from desktop import checks
+from desktop.checks import Failure
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program
 
 require_debian_module("memcheck_test", "Xlib", "python3-xlib")
 from multiple_request import Requestor  # noqa: E402  (only once the Python that has Xlib runs)
 
 # Under memcheck everything runs tens of times slower.
-desktop.STARTUP_SECONDS = 180
-desktop.REACTION_SECONDS = 60
+checks.STARTUP_SECONDS = 180
+checks.REACTION_SECONDS = 60
 
 
 def use_the_window(program):
@@ -53,9 +55,9 @@ def answer_a_malformed_multiple_request(program):
     try:
         five_atoms = [requestor.atom(name)
                       for name in ("TIMESTAMP", "A", "TIMESTAMP", "B", "TIMESTAMP")]
-        if requestor.request(five_atoms, timeout=desktop.REACTION_SECONDS) is None:
+        if requestor.request(five_atoms, timeout=checks.REACTION_SECONDS) is None:
             raise Failure(f"no answer to a MULTIPLE request of five atoms within "
-                          f"{desktop.REACTION_SECONDS} s")
+                          f"{checks.REACTION_SECONDS} s")
     finally:
         requestor.close()
 

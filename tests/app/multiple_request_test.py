@@ -13,8 +13,9 @@ with Qt 6.8 the C library's check ends the program. A well-formed request still 
 
 import sys
 
-from desktop import (REACTION_SECONDS, Failure, Program, expect_equal, main,
-                     require_debian_module, run_cases)
+from desktop.checks import REACTION_SECONDS, Failure, expect_equal
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program
 
 require_debian_module("multiple_request_test", "Xlib", "python3-xlib")
 from Xlib import X  # noqa: E402  (only once the Python that has it runs)

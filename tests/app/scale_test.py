@@ -19,8 +19,9 @@ files in a temporary folder whose path is printed.
 import subprocess
 import sys
 
-from desktop import (REACTION_SECONDS, Failure, Program, expect_equal, geometry, main, poll,
-                     px)
+from desktop.checks import REACTION_SECONDS, Failure, expect_equal, poll
+from desktop.frame import main
+from desktop.program import Program, geometry, px
 
 SCALE = 2
 

@@ -24,8 +24,11 @@ import time
 
 import accessible_tree
 from accessibility_test import AccessibleProgram
-from desktop import (ACCESSIBILITY_BUS, REACTION_SECONDS, Failure, Program, SessionBus, XServer,
-                     expect_equal, main, poll, read_until, require_debian_module, run_cases)
+from desktop.checks import REACTION_SECONDS, Failure, expect_equal, poll, read_until
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.program import Program
+from desktop.session_bus import ACCESSIBILITY_BUS, SessionBus
+from desktop.x_server import XServer
 from fake_portal import FakePortal
 from unusual_desktop_test import StoppedSessionBus
 

@@ -20,8 +20,11 @@ import subprocess
 import sys
 
 from accessibility_test import contrast_text
-from desktop import (REACTION_SECONDS, STARTUP_SECONDS, Failure, Program, SessionBus,
-                     expect_equal, geometry, main, poll, require_debian_module, run_cases, stop)
+from desktop.checks import REACTION_SECONDS, STARTUP_SECONDS, Failure, expect_equal, poll
+from desktop.frame import main, require_debian_module, run_cases
+from desktop.processes import stop
+from desktop.program import Program, geometry
+from desktop.session_bus import SessionBus
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 A11Y_BUS_NAME = "org.a11y.Bus"

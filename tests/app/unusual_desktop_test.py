@@ -17,8 +17,11 @@ import signal
 import subprocess
 import sys
 
-from desktop import (STARTUP_SECONDS, Failure, Program, SessionBus, XServer,
-                     expect_equal, main, program_environment, run_cases)
+from desktop.checks import STARTUP_SECONDS, Failure, expect_equal
+from desktop.frame import main, run_cases
+from desktop.program import Program, program_environment
+from desktop.session_bus import SessionBus
+from desktop.x_server import XServer
 
 
 def survives_sighup_under_nohup(program):

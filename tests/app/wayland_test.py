@@ -24,8 +24,11 @@ import subprocess
 import sys
 
 import accessible_tree
-from desktop import (ACCESSIBILITY_BUS, REACTION_SECONDS, STARTUP_SECONDS, Failure, SessionBus,
-                     expect_equal, main, poll, read_until, require_debian_module, stop)
+from desktop.checks import (REACTION_SECONDS, STARTUP_SECONDS, Failure, expect_equal, poll,
+                            read_until)
+from desktop.frame import main, require_debian_module
+from desktop.processes import stop
+from desktop.session_bus import ACCESSIBILITY_BUS, SessionBus
 from fake_portal import FakePortal
 
 SOCKET = "sorvane-test-wayland"
