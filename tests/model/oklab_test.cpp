@@ -21,7 +21,7 @@ class OklabOfPublishedColours : public testing::TestWithParam<Published> {};
 
 TEST_P(OklabOfPublishedColours, MatchesThePublishedFigures) {
     const Published& row = GetParam();
-    const Oklab oklab = oklabOf(css(row.colour));
+    const Oklab oklab = oklabOf(cssColour(row.colour));
     EXPECT_NEAR(oklab.lightness, row.oklab.lightness, 1e-5);
     EXPECT_NEAR(oklab.a, row.oklab.a, 1e-5);
     EXPECT_NEAR(oklab.b, row.oklab.b, 1e-5);
