@@ -103,7 +103,10 @@ TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
     EXPECT_EQ(port.labelBackColour(Label::lblBack), cssColour(0x120000));
     EXPECT_EQ(port.labelTextColour(Label::lblBack), 0x808080U)
         << "the panel's own caption stays grey";
-    EXPECT_EQ(form.model().previous(), initialTexts());
+
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(labelTexts(), (Texts{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
 }
 
 TEST_F(FrmMainTest, ApplyPaintsThePreviewAndWritesBothCodes) {
@@ -206,12 +209,16 @@ TEST_F(FrmMainTest, ImmediateModeAppliesEverySliderChangeAndPushesHistory) {
     port.userMovesSlider(Slider::hscGreen, 255);
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#00FF00");
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00FF00U);
-    EXPECT_EQ(form.model().previous(), initialTexts());
 
     port.userMovesSlider(Slider::hscTBlue, 0);
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFF00");
-    EXPECT_EQ(form.model().previous().BackCode, "#00FF00");
-    EXPECT_EQ(form.model().previous().TextCode, "#FFFFFF");
+
+    // One step back is the pair of the move before, not the pair before the mode was switched.
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#00FF00");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00FF00U);
 }
 
 TEST_F(FrmMainTest, PendingChangesSurviveSwitchingImmediateModeOn) {
@@ -426,8 +433,13 @@ TEST(FormLoad, ShowsAndAppliesTheStartingPair) {
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
     EXPECT_EQ(port.labelTextColour(Label::lblString), cssColour(0x123456));
     EXPECT_EQ(port.description(Label::lblBack), describePreview(0xFAFAFA, cssColour(0x123456)));
-    EXPECT_EQ(form.model().previous(), form.model().applied());
     EXPECT_TRUE(port.messages().empty());
+
+    // The starting pair is the previous one as well.
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#123456");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
 }
 
 // Where one colour lands: pasted or picked, the half holding the focus as it starts; dropped,
@@ -553,13 +565,11 @@ TEST_F(FrmMainTest, RevertTakesAPendingPasteBack) {
 // Six slider moves would apply six times and leave a half-changed pair as the previous one.
 TEST_F(FrmMainTest, PasteInImmediateModeAppliesOnce) {
     applyBackground(10, 20);
-    const ColourTexts before = form.model().applied();
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userPastes("#FAFAFA #333");
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#333333");
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
-    EXPECT_EQ(form.model().previous(), before);
 
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userClicks(Button::btnUndo);
@@ -573,8 +583,11 @@ TEST_F(FrmMainTest, PasteOfTheAppliedPairKeepsTheHistory) {
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userMovesSlider(Slider::hscRed, 5);
     port.userPastes("#050000");
-    EXPECT_EQ(form.model().previous(), initialTexts());
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#050000");
+
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#000000");
 }
 
 // Previous colour leaves the sliders behind; a colour that comes in at a slider's own position
@@ -713,18 +726,17 @@ TEST_F(FrmMainTest, NudgeTakesThePairTheSlidersShow) {
 TEST_F(FrmMainTest, NudgeInImmediateModeAppliesOnceAndPreviousColourTakesItBack) {
     userMovesHalf(Half::Background, 0x77);
     port.userClicks(Button::btnRedraw);
-    const ColourTexts before = form.model().applied();
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userFocuses(Slider::hscTBlue);
     port.userAsksToNudge();
     const ColourValue nudged = nudgeTowardsPassing(0xFFFFFF, 0x777777).colour;
     EXPECT_EQ(port.labelTextColour(Label::lblString), nudged);
-    EXPECT_EQ(form.model().previous(), before);
 
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userClicks(Button::btnUndo);
     EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFFFFFFU);
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#777777");
 }
 
 TEST_F(FrmMainTest, ReportIsOfThePairOnThePreviewNotOfPendingMoves) {
