@@ -23,7 +23,7 @@ constexpr std::array<ComponentControls, 6> componentControls{{
 }};
 
 static_assert(std::ranges::all_of(componentControls, [](const ComponentControls& row) {
-    const std::size_t index = static_cast<std::size_t>(&row - componentControls.data());
+    const auto index = static_cast<std::size_t>(&row - componentControls.data());
     return static_cast<std::size_t>(row.component) == index && indexOf(row.slider) == index;
 }));
 

@@ -152,7 +152,7 @@ using Control = std::variant<Label, Slider, Button, CheckBox>;
     return {};
 }
 
-[[nodiscard]] constexpr std::string_view nameOf(const Control& control) noexcept {
+[[nodiscard]] constexpr std::string_view nameOf(const Control& control) {
     return std::visit([](auto id) { return nameOf(id); }, control);
 }
 

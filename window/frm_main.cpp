@@ -32,7 +32,7 @@ class ApplyHold final {
 public:
     explicit ApplyHold(bool& held) noexcept
         : m_held(held) {
-        m_held = true;
+        held = true;
     }
     ~ApplyHold() { m_held = false; }
     ApplyHold(const ApplyHold&) = delete;
