@@ -169,10 +169,6 @@ constexpr auto namedColours = std::to_array<NamedColour>({
     {"yellowgreen", 0x9ACD32},
 });
 
-ColourValue fromCssOrder(std::uint32_t rgb) noexcept {
-    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
-}
-
 } // namespace
 
 std::optional<ColourValue> namedColour(std::string_view word) noexcept {
@@ -183,7 +179,7 @@ std::optional<ColourValue> namedColour(std::string_view word) noexcept {
     if (found == namedColours.end()) {
         return std::nullopt;
     }
-    return fromCssOrder(found->rgb);
+    return cssColour(found->rgb);
 }
 
 } // namespace sorvane

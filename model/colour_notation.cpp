@@ -51,9 +51,8 @@ NotationResult fromParsed(const ParsedColour& parsed) noexcept {
 ScreenColour onScreen(const CssColour& colour) noexcept {
     const Components rgb =
         convertComponents(colour.space, lightnessEndsMapped(colour), ColourSpace::Srgb);
-    const ColourValue value = ColourValue{channelByte(rgb[0])} |
-                              ColourValue{channelByte(rgb[1])} << 8U |
-                              ColourValue{channelByte(rgb[2])} << 16U;
+    const ColourValue value =
+        joinColour(channelByte(rgb[0]), channelByte(rgb[1]), channelByte(rgb[2]));
     const double alpha = std::isnan(colour.alpha) ? 0.0 : std::clamp(colour.alpha, 0.0, 1.0);
     return {value, alpha};
 }

@@ -42,8 +42,7 @@ std::uint8_t componentValue(std::string_view text) noexcept {
 
 ColourValue composeColour(std::string_view red, std::string_view green,
                           std::string_view blue) noexcept {
-    return ColourValue{componentValue(red)} | ColourValue{componentValue(green)} << 8U |
-           ColourValue{componentValue(blue)} << 16U;
+    return joinColour(componentValue(red), componentValue(green), componentValue(blue));
 }
 
 std::array<std::uint8_t, 3> splitColour(ColourValue colour) noexcept {

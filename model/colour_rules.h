@@ -29,8 +29,20 @@ enum class ComponentCheck { NotANumber, OutOfRange, InRange };
 [[nodiscard]] ColourValue composeColour(std::string_view red, std::string_view green,
                                         std::string_view blue) noexcept;
 
-/// The red, green and blue components of a colour, the reverse of composing it.
+/// The red, green and blue components of a colour, the reverse of joining them.
 [[nodiscard]] std::array<std::uint8_t, 3> splitColour(ColourValue colour) noexcept;
+
+/// The colour of red, green and blue components, the reverse of splitting it.
+[[nodiscard]] constexpr ColourValue joinColour(std::uint8_t red, std::uint8_t green,
+                                               std::uint8_t blue) noexcept {
+    return ColourValue{red} | ColourValue{green} << 8U | ColourValue{blue} << 16U;
+}
+
+/// A colour written in the byte order of its "#RRGGBB" code, 0xRRGGBB, as colour names are
+/// listed and as a reader compares it with the code on screen.
+[[nodiscard]] constexpr ColourValue cssColour(std::uint32_t rgb) noexcept {
+    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
+}
 
 /// Two upper-case hexadecimal digits, "00" to "FF".
 [[nodiscard]] std::string hexPart(std::string_view component);

@@ -24,7 +24,10 @@ struct ChannelBlock {
 };
 
 ColourValue colourAt(const std::array<unsigned, 3>& channels) noexcept {
-    return channels[0] | channels[1] << 8U | channels[2] << 16U;
+    const auto byte = [&channels](std::size_t index) {
+        return static_cast<std::uint8_t>(channels.at(index));
+    };
+    return joinColour(byte(0), byte(1), byte(2));
 }
 
 // Blocks this narrow are searched colour by colour. Wider leaves cost more colours than they save

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Colours as CSS writes them, 0xRRGGBB and "#RRGGBB", so that tables read like the codes a user
-// sees; the program keeps red in the low byte.
+// A colour's "#RRGGBB" code, so that a failed comparison reads like the codes a user sees; the
+// program keeps red in the low byte.
 
 #include "model/colour_rules.h"
 
@@ -13,10 +13,6 @@
 #include <string_view>
 
 namespace sorvane::test {
-
-constexpr ColourValue css(std::uint32_t rgb) {
-    return (rgb >> 16U & 0xFFU) | (rgb & 0xFF00U) | (rgb & 0xFFU) << 16U;
-}
 
 inline std::string cssCode(ColourValue colour) {
     constexpr std::string_view digits = "0123456789ABCDEF";

@@ -21,8 +21,8 @@ QColor toQColor(ColourValue colour) noexcept {
 
 ColourValue toColourValue(const QColor& colour) noexcept {
     const QColor rgb = colour.toRgb();
-    return static_cast<ColourValue>(rgb.red()) | static_cast<ColourValue>(rgb.green()) << 8U |
-           static_cast<ColourValue>(rgb.blue()) << 16U;
+    return joinColour(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+                      static_cast<std::uint8_t>(rgb.blue()));
 }
 
 QRect toPixels(const TwipsBox& box) noexcept {

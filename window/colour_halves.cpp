@@ -6,12 +6,34 @@
 #include "model/translucency.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <variant>
 
 namespace sorvane {
 namespace {
 
-// The controls that belong to a half; a copy button takes no drop, but holding the focus it
-// says which half is meant.
+// In the order of the components, so that a component and its slider look up the same row.
+constexpr std::array<ComponentControls, 6> componentControls{{
+    {Component::Red, Slider::hscRed, Label::lblRed},
+    {Component::Green, Slider::hscGreen, Label::lblGreen},
+    {Component::Blue, Slider::hscBlue, Label::lblBlue},
+    {Component::TRed, Slider::hscTRed, Label::lblTRed},
+    {Component::TGreen, Slider::hscTGreen, Label::lblTGreen},
+    {Component::TBlue, Slider::hscTBlue, Label::lblTBlue},
+}};
+
+static_assert(std::ranges::all_of(componentControls, [](const ComponentControls& row) {
+    const auto index = static_cast<std::size_t>(&row - componentControls.data());
+    return static_cast<std::size_t>(row.component) == index && indexOf(row.slider) == index;
+}));
+
+// The first three components are the background's, the last three the text's.
+constexpr Half halfOf(Slider slider) noexcept {
+    return indexOf(slider) < 3 ? Half::Background : Half::Text;
+}
+
+// The controls besides the sliders that belong to a half; a copy button takes no drop, but holding
+// the focus it says which half is meant.
 struct Member {
     Control control;
     Half half;
@@ -21,30 +43,35 @@ struct Member {
 constexpr std::array members{
     Member{Label::lblBack, Half::Background, true},
     Member{Label::lblBackCode, Half::Background, true},
-    Member{Slider::hscRed, Half::Background, true},
-    Member{Slider::hscGreen, Half::Background, true},
-    Member{Slider::hscBlue, Half::Background, true},
     Member{Button::btnCPBack, Half::Background, false},
     Member{Label::lblString, Half::Text, true},
     Member{Label::lblTextCode, Half::Text, true},
-    Member{Slider::hscTRed, Half::Text, true},
-    Member{Slider::hscTGreen, Half::Text, true},
-    Member{Slider::hscTBlue, Half::Text, true},
     Member{Button::btnCPText, Half::Text, false},
 };
 
-const Member* memberFor(const Control& control) {
+// A half's sliders each take a drop for their half.
+std::optional<Member> memberFor(const Control& control) {
+    if (const auto* slider = std::get_if<Slider>(&control)) {
+        return Member{control, halfOf(*slider), true};
+    }
     const auto* found = std::ranges::find(members, control, &Member::control);
-    return found == members.end() ? nullptr : found;
+    return found == members.end() ? std::nullopt : std::optional{*found};
 }
 
 } // namespace
 
+const ComponentControls& controlsOf(Component which) noexcept {
+    return componentControls.at(static_cast<std::size_t>(which));
+}
+
+const ComponentControls& controlsOf(Slider slider) noexcept {
+    return componentControls.at(indexOf(slider));
+}
+
 std::array<Slider, 3> slidersOf(Half half) noexcept {
-    if (half == Half::Text) {
-        return {Slider::hscTRed, Slider::hscTGreen, Slider::hscTBlue};
-    }
-    return {Slider::hscRed, Slider::hscGreen, Slider::hscBlue};
+    const std::size_t first = half == Half::Background ? 0 : 3;
+    return {componentControls.at(first).slider, componentControls.at(first + 1).slider,
+            componentControls.at(first + 2).slider};
 }
 
 Label codeLabelOf(Half half) noexcept {
@@ -52,13 +79,13 @@ Label codeLabelOf(Half half) noexcept {
 }
 
 Half halfWithFocus(const std::optional<Control>& focus) {
-    const Member* member = focus ? memberFor(*focus) : nullptr;
-    return member == nullptr ? Half::Background : member->half;
+    const std::optional<Member> member = focus ? memberFor(*focus) : std::nullopt;
+    return member ? member->half : Half::Background;
 }
 
 std::optional<Half> dropHalf(const Control& control) {
-    const Member* member = memberFor(control);
-    if (member == nullptr || !member->takesDrops) {
+    const std::optional<Member> member = memberFor(control);
+    if (!member || !member->takesDrops) {
         return std::nullopt;
     }
     return member->half;

@@ -8,6 +8,7 @@
 
 #include "model/colour_reading.h"
 #include "model/colour_rules.h"
+#include "model/colour_texts.h"
 #include "window/control_ids.h"
 
 #include <array>
@@ -21,6 +22,16 @@ enum class Half { Background, Text };
 [[nodiscard]] constexpr Half otherHalf(Half half) noexcept {
     return half == Half::Background ? Half::Text : Half::Background;
 }
+
+/// A component's slider and the label beside it that shows its text.
+struct ComponentControls {
+    Component component;
+    Slider slider;
+    Label label;
+};
+
+[[nodiscard]] const ComponentControls& controlsOf(Component which) noexcept;
+[[nodiscard]] const ComponentControls& controlsOf(Slider slider) noexcept;
 
 /// A half's three sliders, red first.
 [[nodiscard]] std::array<Slider, 3> slidersOf(Half half) noexcept;

@@ -4,13 +4,13 @@
 #pragma once
 
 // The window's controls as types: one enumeration for each kind of control, each value named
-// as the control is named in the control table, where the name is written once, as the
-// widget's object name. The handlers, the port, the toolkit binding and the tests refer to a
-// control by its value here, so a misspelt control does not compile, and neither does asking a
-// slider for a label's text.
+// as its widget is, and nameOf gives that name as text, written once here. The handlers, the port,
+// the toolkit binding and the tests refer to a control by its value here, so a misspelt control
+// does not compile, and neither does asking a slider for a label's text.
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <variant>
 
 namespace sorvane {
@@ -47,6 +47,114 @@ enum class MenuItem { mnuNow, mnuAlways, mnuLine, mnuExit };
 
 /// Any control of the client area; the menu items sit in the menu bar and are apart.
 using Control = std::variant<Label, Slider, Button, CheckBox>;
+
+/// Each control's object name, which tests and accessibility tools see. The captions of the
+/// colour rows are named as one array of labels is, "Label(0)" to "Label(7)".
+[[nodiscard]] constexpr std::string_view nameOf(Label id) noexcept {
+    switch (id) {
+    case Label::lblBack:
+        return "lblBack";
+    case Label::lblString:
+        return "lblString";
+    case Label::lblBackCode:
+        return "lblBackCode";
+    case Label::lblTextCode:
+        return "lblTextCode";
+    case Label::lblRed:
+        return "lblRed";
+    case Label::lblGreen:
+        return "lblGreen";
+    case Label::lblBlue:
+        return "lblBlue";
+    case Label::lblTRed:
+        return "lblTRed";
+    case Label::lblTGreen:
+        return "lblTGreen";
+    case Label::lblTBlue:
+        return "lblTBlue";
+    case Label::Label0:
+        return "Label(0)";
+    case Label::Label1:
+        return "Label(1)";
+    case Label::Label2:
+        return "Label(2)";
+    case Label::Label3:
+        return "Label(3)";
+    case Label::Label4:
+        return "Label(4)";
+    case Label::Label5:
+        return "Label(5)";
+    case Label::Label6:
+        return "Label(6)";
+    case Label::Label7:
+        return "Label(7)";
+    }
+    return {};
+}
+
+[[nodiscard]] constexpr std::string_view nameOf(Slider id) noexcept {
+    switch (id) {
+    case Slider::hscRed:
+        return "hscRed";
+    case Slider::hscGreen:
+        return "hscGreen";
+    case Slider::hscBlue:
+        return "hscBlue";
+    case Slider::hscTRed:
+        return "hscTRed";
+    case Slider::hscTGreen:
+        return "hscTGreen";
+    case Slider::hscTBlue:
+        return "hscTBlue";
+    }
+    return {};
+}
+
+[[nodiscard]] constexpr std::string_view nameOf(Button id) noexcept {
+    switch (id) {
+    case Button::btnRedraw:
+        return "btnRedraw";
+    case Button::btnCancel:
+        return "btnCancel";
+    case Button::btnUndo:
+        return "btnUndo";
+    case Button::btnCPBack:
+        return "btnCPBack";
+    case Button::btnCPText:
+        return "btnCPText";
+    case Button::btnEnd:
+        return "btnEnd";
+    }
+    return {};
+}
+
+[[nodiscard]] constexpr std::string_view nameOf(CheckBox id) noexcept {
+    switch (id) {
+    case CheckBox::chkNow:
+        return "chkNow";
+    case CheckBox::chkAlways:
+        return "chkAlways";
+    }
+    return {};
+}
+
+[[nodiscard]] constexpr std::string_view nameOf(MenuItem id) noexcept {
+    switch (id) {
+    case MenuItem::mnuNow:
+        return "mnuNow";
+    case MenuItem::mnuAlways:
+        return "mnuAlways";
+    case MenuItem::mnuLine:
+        return "mnuLine";
+    case MenuItem::mnuExit:
+        return "mnuExit";
+    }
+    return {};
+}
+
+[[nodiscard]] constexpr std::string_view nameOf(const Control& control) {
+    return std::visit([](auto id) { return nameOf(id); }, control);
+}
 
 template <typename Id> [[nodiscard]] constexpr std::size_t indexOf(Id id) noexcept {
     return static_cast<std::size_t>(id);

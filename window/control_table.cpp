@@ -12,152 +12,208 @@ namespace {
 constexpr double labelPoints = 12.0;
 constexpr double previewPoints = 15.75;
 
-constexpr ControlSpec label(Label id, std::string_view name, std::string_view caption, TwipsBox box,
-                            int tabIndex) {
-    return {.id = id,
-            .name = name,
-            .caption = caption,
-            .box = box,
-            .tabIndex = tabIndex,
-            .pointSize = labelPoints};
-}
-
-// A label that shows a value: its text stays what a screen reader reads, and the description
-// says what the value is.
-constexpr ControlSpec readout(Label id, std::string_view name, std::string_view caption,
-                              TwipsBox box, int tabIndex, std::string_view description) {
-    ControlSpec row = label(id, name, caption, box, tabIndex);
-    row.accessibleDescription = description;
+// Every row takes its control's name from its id.
+constexpr ControlSpec control(ControlSpec row) {
+    row.name = nameOf(row.id);
     return row;
 }
 
-// A code, tied to the button that copies it: a screen reader says it before the button's name.
-constexpr ControlSpec codeLabel(Label id, std::string_view name, std::string_view caption,
-                                TwipsBox box, int tabIndex, std::string_view description,
-                                Button button) {
-    ControlSpec row = readout(id, name, caption, box, tabIndex, description);
-    row.labelFor = button;
-    return row;
+// A label's text stays what a screen reader reads; where the text does not say what the label
+// is, its description does. A code is tied to the button that copies it: a screen reader says
+// it before the button's name.
+constexpr ControlSpec label(ControlSpec row) {
+    row.pointSize = labelPoints;
+    return control(row);
 }
 
 // A slider's value. Neither it nor the row's caption is tied to the slider: a screen reader says
 // the first tie of a slider in place of its name, and "0" or "赤(RED)", the same in both halves,
 // would stand for "背景の赤".
-constexpr ControlSpec valueLabel(Label id, std::string_view name, std::string_view caption,
-                                 TwipsBox box, int tabIndex, std::string_view description) {
-    ControlSpec row = readout(id, name, caption, box, tabIndex, description);
+constexpr ControlSpec valueLabel(ControlSpec row) {
     row.alignment = Alignment::Right;
+    return label(row);
+}
+
+constexpr ControlSpec preview(ControlSpec row) {
+    row.pointSize = previewPoints;
+    return control(row);
+}
+
+constexpr MenuItemSpec menuItem(MenuItemSpec row) {
+    row.name = nameOf(row.id);
     return row;
-}
-
-constexpr ControlSpec slider(Slider id, std::string_view name, int value, TwipsBox box,
-                             int tabIndex, std::string_view accessibleName) {
-    return {.id = id,
-            .name = name,
-            .caption = {},
-            .box = box,
-            .tabIndex = tabIndex,
-            .sliderValue = value,
-            .accessibleName = accessibleName};
-}
-
-constexpr ControlSpec button(Button id, std::string_view name, std::string_view caption,
-                             TwipsBox box, int tabIndex, ButtonRole role = ButtonRole::Plain) {
-    return {.id = id,
-            .name = name,
-            .caption = caption,
-            .box = box,
-            .tabIndex = tabIndex,
-            .buttonRole = role};
-}
-
-constexpr ControlSpec checkBox(CheckBox id, std::string_view name, std::string_view caption,
-                               TwipsBox box, int tabIndex, Availability availability) {
-    return {.id = id,
-            .name = name,
-            .caption = caption,
-            .box = box,
-            .tabIndex = tabIndex,
-            .availability = availability};
 }
 
 constexpr std::array<ControlSpec, 32> controlTable{{
     // The preview: the panel first, so that the sample text is drawn above it.
-    {.id = Label::lblBack,
-     .name = "lblBack",
-     .caption = "バックの色",
-     .box = {240, 240, 4215, 2535},
-     .tabIndex = 0,
-     .pointSize = previewPoints,
-     .backdrop = Backdrop::Opaque,
-     .backColour = 0x000000,
-     .textColour = 0x808080,
-     .accessibleDescription = "プレビュー"},
-    {.id = Label::lblString,
-     .name = "lblString",
-     .caption = "文字の色",
-     .box = {840, 1320, 3855, 375},
-     .tabIndex = 1,
-     .pointSize = previewPoints,
-     .textColour = 0xFFFFFF,
-     .accessibleDescription = "文字の色の見本"},
+    preview({.id = Label::lblBack,
+             .caption = "バックの色",
+             .box = {.left = 240, .top = 240, .width = 4215, .height = 2535},
+             .tabIndex = 0,
+             .backdrop = Backdrop::Opaque,
+             .backColour = 0x000000,
+             .textColour = 0x808080,
+             .accessibleDescription = "プレビュー"}),
+    preview({.id = Label::lblString,
+             .caption = "文字の色",
+             .box = {.left = 840, .top = 1320, .width = 3855, .height = 375},
+             .tabIndex = 1,
+             .textColour = 0xFFFFFF,
+             .accessibleDescription = "文字の色の見本"}),
 
     // Background colour rows.
-    label(Label::Label3, "Label(3)", "バックの色", {360, 3120, 1215, 255}, 5),
-    codeLabel(Label::lblBackCode, "lblBackCode", "#000000", {1920, 3120, 1455, 255}, 11,
-              "背景の色コード", Button::btnCPBack),
-    label(Label::Label0, "Label(0)", "赤(RED)", {480, 3600, 1455, 255}, 2),
-    valueLabel(Label::lblRed, "lblRed", "0", {1920, 3600, 615, 255}, 24, "背景の赤の値"),
-    slider(Slider::hscRed, "hscRed", 0, {2760, 3600, 1695, 255}, 18, "背景の赤"),
-    label(Label::Label1, "Label(1)", "緑(GREEN)", {480, 4080, 1455, 255}, 3),
-    valueLabel(Label::lblGreen, "lblGreen", "0", {1920, 4080, 615, 255}, 25, "背景の緑の値"),
-    slider(Slider::hscGreen, "hscGreen", 0, {2760, 4080, 1695, 255}, 19, "背景の緑"),
-    label(Label::Label2, "Label(2)", "青(BLUE)", {480, 4560, 1455, 255}, 4),
-    valueLabel(Label::lblBlue, "lblBlue", "0", {1920, 4560, 615, 255}, 26, "背景の青の値"),
-    slider(Slider::hscBlue, "hscBlue", 0, {2760, 4560, 1695, 255}, 20, "背景の青"),
+    label({.id = Label::Label3,
+           .caption = "バックの色",
+           .box = {.left = 360, .top = 3120, .width = 1215, .height = 255},
+           .tabIndex = 5}),
+    label({.id = Label::lblBackCode,
+           .caption = "#000000",
+           .box = {.left = 1920, .top = 3120, .width = 1455, .height = 255},
+           .tabIndex = 11,
+           .accessibleDescription = "背景の色コード",
+           .labelFor = Button::btnCPBack}),
+    label({.id = Label::Label0,
+           .caption = "赤(RED)",
+           .box = {.left = 480, .top = 3600, .width = 1455, .height = 255},
+           .tabIndex = 2}),
+    valueLabel({.id = Label::lblRed,
+                .caption = "0",
+                .box = {.left = 1920, .top = 3600, .width = 615, .height = 255},
+                .tabIndex = 24,
+                .accessibleDescription = "背景の赤の値"}),
+    control({.id = Slider::hscRed,
+             .box = {.left = 2760, .top = 3600, .width = 1695, .height = 255},
+             .tabIndex = 18,
+             .sliderValue = 0,
+             .accessibleName = "背景の赤"}),
+    label({.id = Label::Label1,
+           .caption = "緑(GREEN)",
+           .box = {.left = 480, .top = 4080, .width = 1455, .height = 255},
+           .tabIndex = 3}),
+    valueLabel({.id = Label::lblGreen,
+                .caption = "0",
+                .box = {.left = 1920, .top = 4080, .width = 615, .height = 255},
+                .tabIndex = 25,
+                .accessibleDescription = "背景の緑の値"}),
+    control({.id = Slider::hscGreen,
+             .box = {.left = 2760, .top = 4080, .width = 1695, .height = 255},
+             .tabIndex = 19,
+             .sliderValue = 0,
+             .accessibleName = "背景の緑"}),
+    label({.id = Label::Label2,
+           .caption = "青(BLUE)",
+           .box = {.left = 480, .top = 4560, .width = 1455, .height = 255},
+           .tabIndex = 4}),
+    valueLabel({.id = Label::lblBlue,
+                .caption = "0",
+                .box = {.left = 1920, .top = 4560, .width = 615, .height = 255},
+                .tabIndex = 26,
+                .accessibleDescription = "背景の青の値"}),
+    control({.id = Slider::hscBlue,
+             .box = {.left = 2760, .top = 4560, .width = 1695, .height = 255},
+             .tabIndex = 20,
+             .sliderValue = 0,
+             .accessibleName = "背景の青"}),
 
     // Text colour rows.
-    label(Label::Label7, "Label(7)", "文字の色", {360, 5040, 1215, 255}, 9),
-    codeLabel(Label::lblTextCode, "lblTextCode", "#FFFFFF", {1920, 5040, 1455, 255}, 12,
-              "文字の色コード", Button::btnCPText),
-    label(Label::Label4, "Label(4)", "赤(RED)", {480, 5520, 1455, 255}, 6),
-    valueLabel(Label::lblTRed, "lblTRed", "255", {1920, 5520, 615, 255}, 27, "文字の赤の値"),
-    slider(Slider::hscTRed, "hscTRed", 255, {2760, 5520, 1695, 255}, 21, "文字の赤"),
-    label(Label::Label5, "Label(5)", "緑(GREEN)", {480, 6000, 1455, 255}, 7),
-    valueLabel(Label::lblTGreen, "lblTGreen", "255", {1920, 6000, 615, 255}, 28, "文字の緑の値"),
-    slider(Slider::hscTGreen, "hscTGreen", 255, {2760, 6000, 1695, 255}, 22, "文字の緑"),
-    label(Label::Label6, "Label(6)", "青(BLUE)", {480, 6480, 1455, 255}, 8),
-    valueLabel(Label::lblTBlue, "lblTBlue", "255", {1920, 6480, 615, 255}, 29, "文字の青の値"),
-    slider(Slider::hscTBlue, "hscTBlue", 255, {2760, 6480, 1695, 255}, 23, "文字の青"),
+    label({.id = Label::Label7,
+           .caption = "文字の色",
+           .box = {.left = 360, .top = 5040, .width = 1215, .height = 255},
+           .tabIndex = 9}),
+    label({.id = Label::lblTextCode,
+           .caption = "#FFFFFF",
+           .box = {.left = 1920, .top = 5040, .width = 1455, .height = 255},
+           .tabIndex = 12,
+           .accessibleDescription = "文字の色コード",
+           .labelFor = Button::btnCPText}),
+    label({.id = Label::Label4,
+           .caption = "赤(RED)",
+           .box = {.left = 480, .top = 5520, .width = 1455, .height = 255},
+           .tabIndex = 6}),
+    valueLabel({.id = Label::lblTRed,
+                .caption = "255",
+                .box = {.left = 1920, .top = 5520, .width = 615, .height = 255},
+                .tabIndex = 27,
+                .accessibleDescription = "文字の赤の値"}),
+    control({.id = Slider::hscTRed,
+             .box = {.left = 2760, .top = 5520, .width = 1695, .height = 255},
+             .tabIndex = 21,
+             .sliderValue = 255,
+             .accessibleName = "文字の赤"}),
+    label({.id = Label::Label5,
+           .caption = "緑(GREEN)",
+           .box = {.left = 480, .top = 6000, .width = 1455, .height = 255},
+           .tabIndex = 7}),
+    valueLabel({.id = Label::lblTGreen,
+                .caption = "255",
+                .box = {.left = 1920, .top = 6000, .width = 615, .height = 255},
+                .tabIndex = 28,
+                .accessibleDescription = "文字の緑の値"}),
+    control({.id = Slider::hscTGreen,
+             .box = {.left = 2760, .top = 6000, .width = 1695, .height = 255},
+             .tabIndex = 22,
+             .sliderValue = 255,
+             .accessibleName = "文字の緑"}),
+    label({.id = Label::Label6,
+           .caption = "青(BLUE)",
+           .box = {.left = 480, .top = 6480, .width = 1455, .height = 255},
+           .tabIndex = 8}),
+    valueLabel({.id = Label::lblTBlue,
+                .caption = "255",
+                .box = {.left = 1920, .top = 6480, .width = 615, .height = 255},
+                .tabIndex = 29,
+                .accessibleDescription = "文字の青の値"}),
+    control({.id = Slider::hscTBlue,
+             .box = {.left = 2760, .top = 6480, .width = 1695, .height = 255},
+             .tabIndex = 23,
+             .sliderValue = 255,
+             .accessibleName = "文字の青"}),
 
     // The right-hand column. Both check boxes reach past the client area and are clipped there.
-    checkBox(CheckBox::chkNow, "chkNow", "変更をすぐに反映する", {4680, 360, 2895, 255}, 31,
-             Availability::Enabled),
-    checkBox(CheckBox::chkAlways, "chkAlways", "常に前面に表示する", {4680, 840, 2895, 255}, 30,
-             Availability::Disabled),
-    button(Button::btnRedraw, "btnRedraw", "変更を反映する", {4920, 2520, 1575, 615}, 10,
-           ButtonRole::Default),
-    button(Button::btnCancel, "btnCancel", "変更を元に戻す", {4920, 3240, 1575, 615}, 15),
-    button(Button::btnUndo, "btnUndo", "１つ前の色に戻す", {4920, 3960, 1575, 615}, 16),
-    button(Button::btnCPBack, "btnCPBack", "背景の色コードをコピーする", {4920, 4680, 1575, 615},
-           13),
-    button(Button::btnCPText, "btnCPText", "文字の色コードをコピーする", {4920, 5400, 1575, 615},
-           14),
-    button(Button::btnEnd, "btnEnd", "終了する", {4920, 6120, 1575, 615}, 17),
+    control({.id = CheckBox::chkNow,
+             .caption = "変更をすぐに反映する",
+             .box = {.left = 4680, .top = 360, .width = 2895, .height = 255},
+             .tabIndex = 31}),
+    control({.id = CheckBox::chkAlways,
+             .caption = "常に前面に表示する",
+             .box = {.left = 4680, .top = 840, .width = 2895, .height = 255},
+             .tabIndex = 30,
+             .availability = Availability::Disabled}),
+    control({.id = Button::btnRedraw,
+             .caption = "変更を反映する",
+             .box = {.left = 4920, .top = 2520, .width = 1575, .height = 615},
+             .tabIndex = 10,
+             .buttonRole = ButtonRole::Default}),
+    control({.id = Button::btnCancel,
+             .caption = "変更を元に戻す",
+             .box = {.left = 4920, .top = 3240, .width = 1575, .height = 615},
+             .tabIndex = 15}),
+    control({.id = Button::btnUndo,
+             .caption = "１つ前の色に戻す",
+             .box = {.left = 4920, .top = 3960, .width = 1575, .height = 615},
+             .tabIndex = 16}),
+    control({.id = Button::btnCPBack,
+             .caption = "背景の色コードをコピーする",
+             .box = {.left = 4920, .top = 4680, .width = 1575, .height = 615},
+             .tabIndex = 13}),
+    control({.id = Button::btnCPText,
+             .caption = "文字の色コードをコピーする",
+             .box = {.left = 4920, .top = 5400, .width = 1575, .height = 615},
+             .tabIndex = 14}),
+    control({.id = Button::btnEnd,
+             .caption = "終了する",
+             .box = {.left = 4920, .top = 6120, .width = 1575, .height = 615},
+             .tabIndex = 17}),
 }};
 
 constexpr std::array<MenuItemSpec, 4> menuTable{{
-    {.id = MenuItem::mnuNow,
-     .name = "mnuNow",
-     .caption = "変更をすぐに反映する(&N)",
-     .checkable = true},
-    {.id = MenuItem::mnuAlways,
-     .name = "mnuAlways",
-     .caption = "常に最前面に表示(&A)",
-     .availability = Availability::Disabled,
-     .checkable = true},
-    {.id = MenuItem::mnuLine, .name = "mnuLine", .caption = "-"},
-    {.id = MenuItem::mnuExit, .name = "mnuExit", .caption = "終了(&X)"},
+    menuItem({.id = MenuItem::mnuNow, .caption = "変更をすぐに反映する(&N)", .checkable = true}),
+    menuItem({.id = MenuItem::mnuAlways,
+              .caption = "常に最前面に表示(&A)",
+              .availability = Availability::Disabled,
+              .checkable = true}),
+    menuItem({.id = MenuItem::mnuLine, .caption = "-"}),
+    menuItem({.id = MenuItem::mnuExit, .caption = "終了(&X)"}),
 }};
 
 constexpr bool takesFocus(const ControlSpec& row) {

@@ -37,9 +37,9 @@ enum class ButtonRole { Plain, Default };
 
 struct ControlSpec {
     Control id;
-    /// The widget's object name, which tests and accessibility tools see.
-    std::string_view name;
-    std::string_view caption;
+    /// The widget's object name, which tests and accessibility tools see: nameOf(id).
+    std::string_view name{};
+    std::string_view caption{};
     TwipsBox box;
     int tabIndex;
     Availability availability = Availability::Enabled;
@@ -64,7 +64,7 @@ struct ControlSpec {
 
 struct MenuItemSpec {
     MenuItem id;
-    std::string_view name;
+    std::string_view name{};
     /// "-" draws a separator line.
     std::string_view caption;
     Availability availability = Availability::Enabled;

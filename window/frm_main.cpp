@@ -10,40 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace sorvane {
 namespace {
-
-// Each component's slider and the label beside it that shows its text.
-struct ComponentControls {
-    Component component;
-    Slider slider;
-    Label label;
-};
-
-constexpr std::array<ComponentControls, 6> componentControls{{
-    {Component::Red, Slider::hscRed, Label::lblRed},
-    {Component::Green, Slider::hscGreen, Label::lblGreen},
-    {Component::Blue, Slider::hscBlue, Label::lblBlue},
-    {Component::TRed, Slider::hscTRed, Label::lblTRed},
-    {Component::TGreen, Slider::hscTGreen, Label::lblTGreen},
-    {Component::TBlue, Slider::hscTBlue, Label::lblTBlue},
-}};
-
-constexpr const ComponentControls& controlsOf(Component which) noexcept {
-    return componentControls.at(static_cast<std::size_t>(which));
-}
-
-constexpr const ComponentControls& controlsOf(Slider slider) noexcept {
-    return componentControls.at(indexOf(slider));
-}
-
-static_assert(std::ranges::all_of(componentControls, [](const ComponentControls& row) {
-    return &controlsOf(row.component) == &row && &controlsOf(row.slider) == &row;
-}));
 
 // The buttons that immediate mode switches: the check box switches all three, the menu item
 // repeats the first two after the check box's handler has run.
@@ -53,6 +26,23 @@ constexpr std::array menuApplyButtons{Button::btnRedraw, Button::btnCancel};
 constexpr CheckState flipped(CheckState state) noexcept {
     return state == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked;
 }
+
+// While colours come in, the moves of the sliders apply nothing by themselves.
+class ApplyHold final {
+public:
+    explicit ApplyHold(bool& held) noexcept
+        : m_held(held) {
+        held = true;
+    }
+    ~ApplyHold() { m_held = false; }
+    ApplyHold(const ApplyHold&) = delete;
+    ApplyHold(ApplyHold&&) = delete;
+    ApplyHold& operator=(const ApplyHold&) = delete;
+    ApplyHold& operator=(ApplyHold&&) = delete;
+
+private:
+    bool& m_held;
+};
 
 } // namespace
 
@@ -82,7 +72,7 @@ void frmMain::buttonClicked(Button button) {
     case Button::btnCPText:
         return btnCPText_Click();
     case Button::btnEnd:
-        return btnEnd_Click();
+        return endProgram();
     }
 }
 
@@ -102,7 +92,7 @@ void frmMain::menuItemChosen(MenuItem item) {
     case MenuItem::mnuAlways:
         return mnuAlways_Click();
     case MenuItem::mnuExit:
-        return mnuExit_Click();
+        return endProgram();
     case MenuItem::mnuLine:
         // A separator cannot be chosen.
         return;
@@ -111,30 +101,6 @@ void frmMain::menuItemChosen(MenuItem item) {
 
 void frmMain::windowLostFocus() {
     Form_LostFocus();
-}
-
-void frmMain::coloursPasted(const ColourReading& reading) {
-    Form_Paste(reading);
-}
-
-void frmMain::coloursDropped(const ColourReading& reading, Control target) {
-    Form_DragDrop(reading, target);
-}
-
-void frmMain::pickRequested() {
-    pickFromScreen();
-}
-
-void frmMain::colourPicked(const ScreenPick& pick) {
-    takePickedColour(pick);
-}
-
-void frmMain::nudgeRequested() {
-    nudgeFocusedHalf();
-}
-
-void frmMain::reportRequested() {
-    copyReport();
 }
 
 void frmMain::hsc_Change(Slider slider) {
@@ -176,14 +142,13 @@ bool frmMain::applyWorkingPair() {
         return false;
     }
     showPreview();
-    m_port.setLabelText(Label::lblBackCode, m_model.working().BackCode);
-    m_port.setLabelText(Label::lblTextCode, m_model.working().TextCode);
+    showCodes(m_model.working());
     return true;
 }
 
 void frmMain::btnCancel_Click() {
     m_model.revert();
-    showWorkingTexts();
+    showTexts(m_model.working());
     moveSlidersOntoLabels();
 }
 
@@ -200,7 +165,7 @@ void frmMain::moveSlidersOntoLabels() {
 // The sliders stay where they are: each one disagrees with its label until it next moves.
 void frmMain::btnUndo_Click() {
     m_model.stepBack();
-    showWorkingTexts();
+    showTexts(m_model.working());
     showPreview();
     tellVerdict();
 }
@@ -241,15 +206,12 @@ void frmMain::Form_LostFocus() {
     }
 }
 
-void frmMain::btnEnd_Click() {
+// The button and the menu item end the program alike.
+void frmMain::endProgram() {
     m_port.endProgram();
 }
 
-void frmMain::mnuExit_Click() {
-    m_port.endProgram();
-}
-
-void frmMain::Form_Paste(const ColourReading& reading) {
+void frmMain::coloursPasted(const ColourReading& reading) {
     if (reading.kind == ReadingKind::Refused) {
         m_port.showMessage(messageFor(reading.reason, reading.function));
         return;
@@ -258,7 +220,7 @@ void frmMain::Form_Paste(const ColourReading& reading) {
 }
 
 // A drop that gives no colour is refused before it lands, so nothing is said here.
-void frmMain::Form_DragDrop(const ColourReading& reading, Control target) {
+void frmMain::coloursDropped(const ColourReading& reading, Control target) {
     const std::optional<Half> half = dropHalf(target);
     if (reading.kind == ReadingKind::Refused || !half) {
         return;
@@ -268,12 +230,12 @@ void frmMain::Form_DragDrop(const ColourReading& reading, Control target) {
 
 // The half is chosen as the pick starts: the user may move the focus, or the desktop may take
 // it, before the colour comes.
-void frmMain::pickFromScreen() {
+void frmMain::pickRequested() {
     m_pickHalf = halfWithFocus(m_port.focusedControl());
     m_port.startScreenPick();
 }
 
-void frmMain::takePickedColour(const ScreenPick& pick) {
+void frmMain::colourPicked(const ScreenPick& pick) {
     const std::optional<Half> half = std::exchange(m_pickHalf, std::nullopt);
     if (!half) {
         return;
@@ -292,7 +254,7 @@ void frmMain::takePickedColour(const ScreenPick& pick) {
 
 // The pair is taken as the sliders show it, which after Previous colour may differ from the
 // labels until the sliders next move.
-void frmMain::nudgeFocusedHalf() {
+void frmMain::nudgeRequested() {
     const Half moving = halfWithFocus(m_port.focusedControl());
     const Nudge nudge =
         nudgeTowardsPassing(colourOnSliders(moving), colourOnSliders(otherHalf(moving)));
@@ -306,7 +268,7 @@ void frmMain::nudgeFocusedHalf() {
     }
 }
 
-void frmMain::copyReport() {
+void frmMain::reportRequested() {
     m_port.setClipboardText(reportOf(m_model.backColour(), m_model.textColour()));
 }
 
@@ -323,9 +285,26 @@ void frmMain::takeColours(const ColourReading& reading, Half single) {
         m_port.showMessage(messageFor(seen.reason));
         return;
     }
-    m_applyHeld = true;
-    moveHalvesTo(seen, single);
-    m_applyHeld = false;
+    {
+        const ApplyHold hold{m_applyHeld};
+        switch (seen.kind) {
+        case ReadingKind::Pair:
+            moveHalfTo(Half::Background, seen.background);
+            moveHalfTo(Half::Text, seen.text);
+            break;
+        case ReadingKind::BackgroundOnly:
+            moveHalfTo(Half::Background, seen.background);
+            break;
+        case ReadingKind::TextOnly:
+            moveHalfTo(Half::Text, seen.text);
+            break;
+        case ReadingKind::EitherHalf:
+            moveHalfTo(single, seen.colour);
+            break;
+        case ReadingKind::Refused:
+            break;
+        }
+    }
     if (componentTexts(m_model.working()) != componentTexts(m_model.applied())) {
         applyInImmediateMode();
     }
@@ -335,49 +314,28 @@ void frmMain::takeColour(Half half, ColourValue colour) {
     takeColours({.kind = ReadingKind::EitherHalf, .colour = colour}, half);
 }
 
-void frmMain::moveHalvesTo(const ColourReading& reading, Half single) {
-    switch (reading.kind) {
-    case ReadingKind::Pair:
-        moveHalfTo(Half::Background, reading.background);
-        moveHalfTo(Half::Text, reading.text);
-        return;
-    case ReadingKind::BackgroundOnly:
-        return moveHalfTo(Half::Background, reading.background);
-    case ReadingKind::TextOnly:
-        return moveHalfTo(Half::Text, reading.text);
-    case ReadingKind::EitherHalf:
-        return moveHalfTo(single, reading.colour);
-    case ReadingKind::Refused:
-        return;
-    }
-}
-
+// A slider already at the value raises no change, yet after Previous colour its label may
+// show another pair; its handler then runs all the same, so that the label shows what came in.
 void frmMain::moveHalfTo(Half half, ColourValue colour) {
     const auto values = splitColour(colour);
     const auto sliders = slidersOf(half);
     for (std::size_t index = 0; index < sliders.size(); ++index) {
-        moveSliderTo(sliders.at(index), values.at(index));
+        const Slider slider = sliders.at(index);
+        const int value = values.at(index);
+        if (m_port.sliderValue(slider) == value) {
+            hsc_Change(slider);
+        } else {
+            m_port.setSliderValue(slider, value);
+        }
     }
 }
 
 ColourValue frmMain::colourOnSliders(Half half) const {
-    ColourValue colour = 0;
-    unsigned shift = 0;
-    for (const Slider slider : slidersOf(half)) {
-        colour |= static_cast<ColourValue>(m_port.sliderValue(slider)) << shift;
-        shift += 8;
-    }
-    return colour;
-}
-
-// A slider already at the value raises no change, yet after Previous colour its label may
-// show another pair; its handler then runs all the same, so that the label shows what came in.
-void frmMain::moveSliderTo(Slider slider, int value) {
-    if (m_port.sliderValue(slider) == value) {
-        hsc_Change(slider);
-        return;
-    }
-    m_port.setSliderValue(slider, value);
+    const auto [red, green, blue] = slidersOf(half);
+    const auto value = [this](Slider slider) {
+        return static_cast<std::uint8_t>(m_port.sliderValue(slider));
+    };
+    return joinColour(value(red), value(green), value(blue));
 }
 
 // A button disabled with the focus passes it on in tab order, to a copy button or the exit,
@@ -403,14 +361,14 @@ void frmMain::tellVerdict() {
     m_port.announce(describeVerdict(m_model.backColour(), m_model.textColour()));
 }
 
-void frmMain::showWorkingTexts() {
-    showTexts(m_model.working());
-}
-
 void frmMain::showTexts(const ColourTexts& texts) {
     for (const Component which : allComponents) {
         m_port.setLabelText(controlsOf(which).label, component(texts, which));
     }
+    showCodes(texts);
+}
+
+void frmMain::showCodes(const ColourTexts& texts) {
     m_port.setLabelText(Label::lblBackCode, texts.BackCode);
     m_port.setLabelText(Label::lblTextCode, texts.TextCode);
 }

@@ -26,7 +26,8 @@ public:
     /// shown and applied, and is the previous pair as well; by default white text on black.
     void Form_Load(const ColourPair& start = {});
 
-    // Each notification runs the handler of its control.
+    // A notification of a control's event runs that control's handler; the others are the
+    // window's own events and handled where they arrive.
     void sliderChanged(Slider slider) override;
     void buttonClicked(Button button) override;
     void checkBoxClicked(CheckBox checkBox) override;
@@ -54,14 +55,7 @@ private:
     void chkAlways_Click();
     void mnuAlways_Click();
     void Form_LostFocus();
-    void btnEnd_Click();
-    void mnuExit_Click();
-    void Form_Paste(const ColourReading& reading);
-    void Form_DragDrop(const ColourReading& reading, Control target);
-    void pickFromScreen();
-    void takePickedColour(const ScreenPick& pick);
-    void nudgeFocusedHalf();
-    void copyReport();
+    void endProgram();
 
     /// When an apply in immediate mode tells a screen reader the pair's verdict.
     enum class Telling { Always, WhenAVerdictChanges };
@@ -71,14 +65,12 @@ private:
     void tellVerdict();
     void moveSlidersOntoLabels();
     void takeColours(const ColourReading& reading, Half single);
-    void moveHalvesTo(const ColourReading& reading, Half single);
     void takeColour(Half half, ColourValue colour);
     void moveHalfTo(Half half, ColourValue colour);
     [[nodiscard]] ColourValue colourOnSliders(Half half) const;
-    void moveSliderTo(Slider slider, int value);
 
-    void showWorkingTexts();
     void showTexts(const ColourTexts& texts);
+    void showCodes(const ColourTexts& texts);
     void showPreview();
     void switchApplyButtons(CheckState immediateMode, std::span<const Button> buttons);
 

@@ -49,20 +49,20 @@ TEST_P(StartingPair, OpensTheWindowWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, StartingPair,
-    testing::Values(Start{"none", {}, {}},
-                    Start{"both",
-                          {"--background", "#fafafa", "--text", "#333"},
-                          {.background = css(0xFAFAFA), .text = css(0x333333)}},
-                    Start{"background_alone", {"--background=navy"}, {.background = css(0x000080)}},
-                    Start{"one_dash", {"-text=navy"}, {.text = css(0x000080)}},
-                    Start{"text_alone", {"--text", "rgb(255 128 0)"}, {.text = css(0xFF8000)}},
-                    Start{"own_declarations",
-                          {"--text", "color: #333;", "--background",
-                           "background-color: hsl(0, 0%, 98%)"},
-                          {.background = css(0xFAFAFA), .text = css(0x333333)}},
-                    Start{"translucent_text_seen_over_the_background",
-                          {"--text", "rgba(33,37,41,.5)", "--background", "#fff"},
-                          {.background = css(0xFFFFFF), .text = css(0x909294)}}),
+    testing::Values(
+        Start{"none", {}, {}},
+        Start{"both",
+              {"--background", "#fafafa", "--text", "#333"},
+              {.background = cssColour(0xFAFAFA), .text = cssColour(0x333333)}},
+        Start{"background_alone", {"--background=navy"}, {.background = cssColour(0x000080)}},
+        Start{"one_dash", {"-text=navy"}, {.text = cssColour(0x000080)}},
+        Start{"text_alone", {"--text", "rgb(255 128 0)"}, {.text = cssColour(0xFF8000)}},
+        Start{"own_declarations",
+              {"--text", "color: #333;", "--background", "background-color: hsl(0, 0%, 98%)"},
+              {.background = cssColour(0xFAFAFA), .text = cssColour(0x333333)}},
+        Start{"translucent_text_seen_over_the_background",
+              {"--text", "rgba(33,37,41,.5)", "--background", "#fff"},
+              {.background = cssColour(0xFFFFFF), .text = cssColour(0x909294)}}),
     RowName{});
 
 struct CheckRow {
@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, CheckReadsThePairGiven) {
     const CommandLine command =
         readWith({"--check", "--text", "color: #333", "--background", "#fafafa"});
-    EXPECT_EQ(command.start, (ColourPair{.background = css(0xFAFAFA), .text = css(0x333333)}));
+    EXPECT_EQ(command.start,
+              (ColourPair{.background = cssColour(0xFAFAFA), .text = cssColour(0x333333)}));
 }
 
 struct Refusal {

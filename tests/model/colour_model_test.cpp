@@ -3,6 +3,7 @@
 
 #include "model/colour_model.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace sorvane::test {
@@ -137,16 +138,19 @@ TEST_F(ColourModelTest, ApplyAfterPreviousLeavesNothingToStepBackTo) {
 
 // A pair given at start shows as an apply would show it, for every value of each component.
 TEST(StartingPair, GivesTheTextsAnApplyWouldWrite) {
-    for (ColourValue value = 0; value <= 255; ++value) {
-        const ColourPair pair{.background = value | (255 - value) << 8U | value / 2 << 16U,
-                              .text = (255 - value) | value / 3 << 8U | value << 16U};
+    for (unsigned step = 0; step <= 255; ++step) {
+        const auto value = static_cast<std::uint8_t>(step);
+        const auto opposite = static_cast<std::uint8_t>(255 - step);
+        const ColourPair pair{
+            .background = joinColour(value, opposite, static_cast<std::uint8_t>(value / 2)),
+            .text = joinColour(opposite, static_cast<std::uint8_t>(value / 3), value)};
         ColourModel model;
         model.initialise(textsOf(pair));
-        EXPECT_EQ(model.backColour(), pair.background) << value;
-        EXPECT_EQ(model.textColour(), pair.text) << value;
+        EXPECT_EQ(model.backColour(), pair.background) << step;
+        EXPECT_EQ(model.textColour(), pair.text) << step;
         const ColourTexts start = model.working();
         EXPECT_EQ(model.apply(), ApplyOutcome::Applied);
-        EXPECT_EQ(model.working(), start) << value;
+        EXPECT_EQ(model.working(), start) << step;
     }
     EXPECT_EQ(textsOf(ColourPair{}), initialTexts());
 }

@@ -29,23 +29,24 @@ namespace sorvane::test {
 namespace {
 
 ColourReading either(std::uint32_t rgb) {
-    return {.kind = ReadingKind::EitherHalf, .colour = css(rgb)};
+    return {.kind = ReadingKind::EitherHalf, .colour = cssColour(rgb)};
 }
 
 ColourReading pair(std::uint32_t background, std::uint32_t text) {
-    return {.kind = ReadingKind::Pair, .background = css(background), .text = css(text)};
+    return {
+        .kind = ReadingKind::Pair, .background = cssColour(background), .text = cssColour(text)};
 }
 
 ColourReading backgroundOnly(std::uint32_t rgb) {
-    return {.kind = ReadingKind::BackgroundOnly, .background = css(rgb)};
+    return {.kind = ReadingKind::BackgroundOnly, .background = cssColour(rgb)};
 }
 
 ColourReading textOnly(std::uint32_t rgb, double alpha = 1.0) {
-    return {.kind = ReadingKind::TextOnly, .text = css(rgb), .alpha = alpha};
+    return {.kind = ReadingKind::TextOnly, .text = cssColour(rgb), .alpha = alpha};
 }
 
 ColourReading translucent(std::uint32_t rgb, double alpha) {
-    return {.kind = ReadingKind::EitherHalf, .colour = css(rgb), .alpha = alpha};
+    return {.kind = ReadingKind::EitherHalf, .colour = cssColour(rgb), .alpha = alpha};
 }
 
 struct Accepted {

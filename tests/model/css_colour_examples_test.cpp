@@ -28,7 +28,7 @@ class CssExample : public testing::TestWithParam<Example> {};
 TEST_P(CssExample, ShowsAsABrowserShowsIt) {
     const ColourReading reading = readColours(GetParam().text);
     ASSERT_EQ(reading.kind, ReadingKind::EitherHalf) << GetParam().text;
-    EXPECT_EQ(cssCode(reading.colour), cssCode(css(GetParam().rgb))) << GetParam().text;
+    EXPECT_EQ(cssCode(reading.colour), cssCode(cssColour(GetParam().rgb))) << GetParam().text;
     EXPECT_NEAR(reading.alpha, GetParam().alpha, 1e-6) << GetParam().text;
 }
 

@@ -21,7 +21,8 @@ class LightnessContrastOfPublishedPairs : public testing::TestWithParam<Reading>
 
 TEST_P(LightnessContrastOfPublishedPairs, MatchesThePublishedLc) {
     const Reading& reading = GetParam();
-    EXPECT_NEAR(lightnessContrast(css(reading.text), css(reading.background)), reading.lc, 1e-9);
+    EXPECT_NEAR(lightnessContrast(cssColour(reading.text), cssColour(reading.background)),
+                reading.lc, 1e-9);
 }
 
 // The method's published test pairs: each pair both ways round, since the text's side decides
@@ -43,10 +44,10 @@ TEST(LightnessContrast, StartsAtTheLowClipWithNothingBelowIt) {
     // Grey text on a lighter grey: 19 steps apart is below the clip and counts as none, 20 steps
     // apart is just above it and starts where the clip less the offset puts it. Light text on a
     // darker grey crosses the clip between 16 and 17 steps.
-    EXPECT_EQ(lightnessContrast(css(0x808080), css(0x939393)), 0.0);
-    EXPECT_NEAR(lightnessContrast(css(0x808080), css(0x949494)), 7.77, 0.01);
-    EXPECT_EQ(lightnessContrast(css(0x909090), css(0x808080)), 0.0);
-    EXPECT_NEAR(lightnessContrast(css(0x919191), css(0x808080)), -7.61, 0.01);
+    EXPECT_EQ(lightnessContrast(cssColour(0x808080), cssColour(0x939393)), 0.0);
+    EXPECT_NEAR(lightnessContrast(cssColour(0x808080), cssColour(0x949494)), 7.77, 0.01);
+    EXPECT_EQ(lightnessContrast(cssColour(0x909090), cssColour(0x808080)), 0.0);
+    EXPECT_NEAR(lightnessContrast(cssColour(0x919191), cssColour(0x808080)), -7.61, 0.01);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/css_colour.h"
 #include "tests/row_name.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -21,7 +22,7 @@ class OklabOfPublishedColours : public testing::TestWithParam<Published> {};
 
 TEST_P(OklabOfPublishedColours, MatchesThePublishedFigures) {
     const Published& row = GetParam();
-    const Oklab oklab = oklabOf(css(row.colour));
+    const Oklab oklab = oklabOf(cssColour(row.colour));
     EXPECT_NEAR(oklab.lightness, row.oklab.lightness, 1e-5);
     EXPECT_NEAR(oklab.a, row.oklab.a, 1e-5);
     EXPECT_NEAR(oklab.b, row.oklab.b, 1e-5);
@@ -57,7 +58,10 @@ TEST(Oklab, BoundsFromABlocksCornersHoldEveryColourOfIt) {
             channel = static_cast<unsigned>(random() % (257U - width));
         }
         const auto colourAt = [&low](unsigned red, unsigned green, unsigned blue) {
-            return ColourValue{(low[0] + red) | (low[1] + green) << 8U | (low[2] + blue) << 16U};
+            const auto byte = [](unsigned value) {
+                return static_cast<std::uint8_t>(value);
+            };
+            return joinColour(byte(low[0] + red), byte(low[1] + green), byte(low[2] + blue));
         };
         const OklabBox box = oklabBounds(coneRootsOf(colourAt(0, 0, 0)),
                                          coneRootsOf(colourAt(width - 1, width - 1, width - 1)));

@@ -32,7 +32,7 @@ struct Search {
 };
 
 Search search(const char* name, std::uint32_t from, std::uint32_t against, ContrastLevel level) {
-    return {name, css(from), css(against), level};
+    return {name, cssColour(from), cssColour(against), level};
 }
 
 // Pairs seeded once, so that the search also meets colours no one picked by hand.
@@ -158,9 +158,12 @@ INSTANTIATE_TEST_SUITE_P(Searches, NearestPassingColour,
                          });
 
 TEST(NearestPassingColourOfAPassingColour, IsTheColourItself) {
-    EXPECT_EQ(nearestPassingColour(css(0x000000), css(0xFFFFFF), AAA), css(0x000000));
-    EXPECT_EQ(nearestPassingColour(css(0x767676), css(0xFFFFFF), AA), css(0x767676));
-    EXPECT_EQ(nearestPassingColour(css(0x0000FF), css(0xFFFFFF), AAA), css(0x0000FF));
+    EXPECT_EQ(nearestPassingColour(cssColour(0x000000), cssColour(0xFFFFFF), AAA),
+              cssColour(0x000000));
+    EXPECT_EQ(nearestPassingColour(cssColour(0x767676), cssColour(0xFFFFFF), AA),
+              cssColour(0x767676));
+    EXPECT_EQ(nearestPassingColour(cssColour(0x0000FF), cssColour(0xFFFFFF), AAA),
+              cssColour(0x0000FF));
 }
 
 struct Step {
@@ -175,13 +178,13 @@ class NudgeTowardsPassing : public testing::TestWithParam<Step> {};
 
 TEST_P(NudgeTowardsPassing, AimsAtTheNextLevelAndMovesOnlyWhereItIsReached) {
     const Step& step = GetParam();
-    const Nudge nudge = nudgeTowardsPassing(css(step.moving), css(step.fixed));
+    const Nudge nudge = nudgeTowardsPassing(cssColour(step.moving), cssColour(step.fixed));
     EXPECT_EQ(nudge.outcome, step.outcome);
     EXPECT_EQ(nudge.level, step.level);
     const ColourValue expected =
         step.outcome == NudgeOutcome::Moved
-            ? *nearestPassingColour(css(step.moving), css(step.fixed), step.level)
-            : css(step.moving);
+            ? *nearestPassingColour(cssColour(step.moving), cssColour(step.fixed), step.level)
+            : cssColour(step.moving);
     EXPECT_EQ(cssCode(nudge.colour), cssCode(expected));
 }
 

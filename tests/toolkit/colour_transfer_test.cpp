@@ -176,20 +176,23 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<uint>("first");
         const std::optional<QColor> none;
-        QTest::addRow("code as text") << "#123456" << none << "either" << 0x563412U;
+        QTest::addRow("code as text") << "#123456" << none << "either" << cssColour(0x123456);
         QTest::addRow("pair as text")
             << "color: #333; background: #fafafa" << none << "pair" << 0xFAFAFAU;
-        QTest::addRow("colour alone")
-            << QString() << std::optional(QColor(0x12, 0x34, 0x56)) << "either" << 0x563412U;
+        QTest::addRow("colour alone") << QString() << std::optional(QColor(0x12, 0x34, 0x56))
+                                      << "either" << cssColour(0x123456);
         QTest::addRow("colour before its text")
-            << "navy white" << std::optional(QColor(0xFF, 0x80, 0x00)) << "either" << 0x0080FFU;
+            << "navy white" << std::optional(QColor(0xFF, 0x80, 0x00)) << "either"
+            << cssColour(0xFF8000);
         QTest::addRow("colour between two steps, beside the code its picker shows")
-            << "#33CC80" << std::optional(QColor::fromRgba64(0x3333, 0xCCCC, 0x7FFF))
-            << "either" << 0x80CC33U;
+            << "#33CC80" << std::optional(QColor::fromRgba64(0x3333, 0xCCCC, 0x7FFF)) << "either"
+            << cssColour(0x33CC80);
         QTest::addRow("colour two steps from its text")
-            << "#33CC81" << std::optional(QColor(0x33, 0xCC, 0x7F)) << "either" << 0x7FCC33U;
+            << "#33CC81" << std::optional(QColor(0x33, 0xCC, 0x7F)) << "either"
+            << cssColour(0x33CC7F);
         QTest::addRow("translucent colour, alpha kept for the window")
-            << "#123456" << std::optional(QColor(0x12, 0x34, 0x56, 0x80)) << "either" << 0x563412U;
+            << "#123456" << std::optional(QColor(0x12, 0x34, 0x56, 0x80)) << "either"
+            << cssColour(0x123456);
         QTest::addRow("text longer than any colour")
             << QString(static_cast<qsizetype>(longestReadText) + 1, QLatin1Char(' ')) << none
             << "refused" << 0U;

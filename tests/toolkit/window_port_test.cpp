@@ -33,6 +33,28 @@ QString stateName(CheckState state) {
     return state == CheckState::Checked ? QStringLiteral("Checked") : QStringLiteral("Unchecked");
 }
 
+enum class Ending { ExitButton, ExitMenuItem, CloseButton };
+
+} // namespace
+} // namespace sorvane::test
+
+Q_DECLARE_METATYPE(sorvane::test::Ending)
+
+namespace sorvane::test {
+namespace {
+
+void endProgram(BehavingWindow& window, Ending how) {
+    switch (how) {
+    case Ending::ExitButton:
+        return QTest::mouseClick(&window.widget(Button::btnEnd), Qt::LeftButton);
+    case Ending::ExitMenuItem:
+        return window.widget(MenuItem::mnuExit).trigger();
+    case Ending::CloseButton:
+        window.port.widget().close();
+        return;
+    }
+}
+
 } // namespace
 
 class WindowPortTest final : public QObject {
@@ -212,27 +234,19 @@ private slots:
     }
 
     void endingStopsEverything_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addRow("exit button") << "btnEnd";
-        QTest::addRow("exit menu item") << "mnuExit";
-        QTest::addRow("close button") << "close";
+        QTest::addColumn<Ending>("how");
+        QTest::addRow("exit button") << Ending::ExitButton;
+        QTest::addRow("exit menu item") << Ending::ExitMenuItem;
+        QTest::addRow("close button") << Ending::CloseButton;
     }
 
     // The program ends through Qt's event loop, and the window's behaviour hears nothing after.
     void endingStopsEverything() {
-        QFETCH(QString, how);
+        QFETCH(Ending, how);
         BehavingWindow window;
         window.port.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window.port.widget()));
-        QTimer::singleShot(0, this, [&window, how] {
-            if (how == QStringLiteral("btnEnd")) {
-                QTest::mouseClick(&window.widget(Button::btnEnd), Qt::LeftButton);
-            } else if (how == QStringLiteral("mnuExit")) {
-                window.widget(MenuItem::mnuExit).trigger();
-            } else {
-                window.port.widget().close();
-            }
-        });
+        QTimer::singleShot(0, this, [&window, how] { endProgram(window, how); });
         // Only a program that fails to end meets this.
         QTimer stuck;
         stuck.setSingleShot(true);

@@ -58,15 +58,35 @@ TEST(ControlTable, ControlsStayInsideTheClientArea) {
     }
 }
 
-// A row's id and its name say the same control: a row copied and half edited would give one
-// control two names, or a widget the handlers never reach.
+// Each name is the one the widget is found by, written once in nameOf; a row copied and half
+// edited would still give one control two rows, or a widget the handlers never reach.
 TEST(ControlTable, EachRowIsNamedAfterItsControl) {
     for (const ControlSpec& row : controls()) {
         EXPECT_EQ(&rowOf(row.id), &row) << row.name;
+        EXPECT_EQ(row.name, nameOf(row.id));
     }
-    EXPECT_EQ(rowOf(Slider::hscTBlue).name, "hscTBlue");
-    EXPECT_EQ(rowOf(Label::Label3).name, "Label(3)");
-    EXPECT_EQ(rowOf(MenuItem::mnuExit).name, "mnuExit");
+    for (const MenuItemSpec& row : menuItems()) {
+        EXPECT_EQ(&rowOf(row.id), &row) << row.name;
+        EXPECT_EQ(row.name, nameOf(row.id));
+    }
+    using Names = std::vector<std::string_view>;
+    const auto namesOf = [](const auto& ids) {
+        Names names;
+        for (const auto id : ids) {
+            names.push_back(nameOf(id));
+        }
+        return names;
+    };
+    EXPECT_EQ(namesOf(allOf<Label>),
+              (Names{"lblBack", "lblString", "lblBackCode", "lblTextCode", "lblRed", "lblGreen",
+                     "lblBlue", "lblTRed", "lblTGreen", "lblTBlue", "Label(0)", "Label(1)",
+                     "Label(2)", "Label(3)", "Label(4)", "Label(5)", "Label(6)", "Label(7)"}));
+    EXPECT_EQ(namesOf(allOf<Slider>),
+              (Names{"hscRed", "hscGreen", "hscBlue", "hscTRed", "hscTGreen", "hscTBlue"}));
+    EXPECT_EQ(namesOf(allOf<Button>),
+              (Names{"btnRedraw", "btnCancel", "btnUndo", "btnCPBack", "btnCPText", "btnEnd"}));
+    EXPECT_EQ(namesOf(allOf<CheckBox>), (Names{"chkNow", "chkAlways"}));
+    EXPECT_EQ(namesOf(allOf<MenuItem>), (Names{"mnuNow", "mnuAlways", "mnuLine", "mnuExit"}));
 }
 
 } // namespace

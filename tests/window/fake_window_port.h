@@ -45,7 +45,6 @@ public:
     /// The pick under way ends, by the user's click or cancel or the desktop's refusal; nothing
     /// happens where no pick is under way, as the toolkit tells only a pick it started.
     void pickEnds(const ScreenPick& pick);
-    [[nodiscard]] bool pickUnderWay() const noexcept { return m_pickUnderWay; }
 
     // What a user sees.
     [[nodiscard]] ColourValue labelBackColour(Label label) const;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -60,6 +61,12 @@ protected:
         }
     }
 
+    void userMovesHalf(Half half, int value) {
+        for (const Slider slider : slidersOf(half)) {
+            port.userMovesSlider(slider, value);
+        }
+    }
+
     void applyBackground(int red, int green) {
         port.userMovesSlider(Slider::hscRed, red);
         port.userMovesSlider(Slider::hscGreen, green);
@@ -93,17 +100,20 @@ TEST_F(FrmMainTest, SliderChangeWaitsForApplyWhenImmediateModeIsOff) {
     port.userClicks(Button::btnRedraw);
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#120000");
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
-    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000012U);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), cssColour(0x120000));
     EXPECT_EQ(port.labelTextColour(Label::lblBack), 0x808080U)
         << "the panel's own caption stays grey";
-    EXPECT_EQ(form.model().previous(), initialTexts());
+
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(labelTexts(), (Texts{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"}));
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x000000U);
 }
 
 TEST_F(FrmMainTest, ApplyPaintsThePreviewAndWritesBothCodes) {
     port.userMovesSlider(Slider::hscBlue, 15);
     port.userMovesSlider(Slider::hscTGreen, 0);
     port.userClicks(Button::btnRedraw);
-    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x0F0000U);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), cssColour(0x00000F));
     EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFF00FFU);
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#00000F");
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FF00FF");
@@ -139,7 +149,7 @@ TEST_F(FrmMainTest, RangeWarningComesBeforeAnyChangeOnScreen) {
     ASSERT_FALSE(port.log().empty());
     EXPECT_EQ(port.log().front(), "message 数値が範囲内にありません");
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#FF0000");
-    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x0000FFU);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), cssColour(0xFF0000));
 }
 
 TEST_F(FrmMainTest, RevertRestoresLabelsAndMovesSlidersBack) {
@@ -160,7 +170,7 @@ TEST_F(FrmMainTest, PreviousColourLeavesTheSlidersWhereTheyWere) {
     applyBackground(70, 80);
     port.userClicks(Button::btnUndo);
     EXPECT_EQ(labelTexts(), (Texts{"50", "60", "0", "255", "255", "255", "#323C00", "#FFFFFF"}));
-    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x003C32U);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), cssColour(0x323C00));
     EXPECT_EQ(sliderValues(), (Values{70, 80, 0, 255, 255, 255}));
 
     // The disagreement ends per slider, and the label takes the slider's new position.
@@ -199,12 +209,16 @@ TEST_F(FrmMainTest, ImmediateModeAppliesEverySliderChangeAndPushesHistory) {
     port.userMovesSlider(Slider::hscGreen, 255);
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#00FF00");
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00FF00U);
-    EXPECT_EQ(form.model().previous(), initialTexts());
 
     port.userMovesSlider(Slider::hscTBlue, 0);
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFF00");
-    EXPECT_EQ(form.model().previous().BackCode, "#00FF00");
-    EXPECT_EQ(form.model().previous().TextCode, "#FFFFFF");
+
+    // One step back is the pair of the move before, not the pair before the mode was switched.
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#00FF00");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00FF00U);
 }
 
 TEST_F(FrmMainTest, PendingChangesSurviveSwitchingImmediateModeOn) {
@@ -310,8 +324,8 @@ TEST_F(FrmMainTest, ApplyAndPreviousColourTellTheVerdictOfThePairTheyShow) {
     EXPECT_EQ(port.announcements(), Texts{});
     port.userClicks(Button::btnRedraw);
     port.userClicks(Button::btnUndo);
-    EXPECT_EQ(port.announcements(),
-              (Texts{describeVerdict(0x000012, 0xFFFFFF), describeVerdict(0x000000, 0xFFFFFF)}));
+    EXPECT_EQ(port.announcements(), (Texts{describeVerdict(cssColour(0x120000), 0xFFFFFF),
+                                           describeVerdict(0x000000, 0xFFFFFF)}));
 }
 
 TEST_F(FrmMainTest, ColoursTakenInImmediateModeTellTheVerdictOnce) {
@@ -408,7 +422,7 @@ TEST(FormLoad, ShowsAndAppliesTheStartingPair) {
     FakeWindowPort port;
     frmMain form{port};
     port.attach(form);
-    form.Form_Load({.background = 0xFAFAFA, .text = 0x563412});
+    form.Form_Load({.background = 0xFAFAFA, .text = cssColour(0x123456)});
     const Texts expected{"250", "250", "250", "18", "52", "86", "#FAFAFA", "#123456"};
     for (std::size_t index = 0; index < valueLabels.size(); ++index) {
         EXPECT_EQ(port.labelText(valueLabels.at(index)), expected.at(index));
@@ -417,38 +431,47 @@ TEST(FormLoad, ShowsAndAppliesTheStartingPair) {
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#123456");
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
-    EXPECT_EQ(port.labelTextColour(Label::lblString), 0x563412U);
-    EXPECT_EQ(port.description(Label::lblBack), describePreview(0xFAFAFA, 0x563412));
-    EXPECT_EQ(form.model().previous(), form.model().applied());
+    EXPECT_EQ(port.labelTextColour(Label::lblString), cssColour(0x123456));
+    EXPECT_EQ(port.description(Label::lblBack), describePreview(0xFAFAFA, cssColour(0x123456)));
     EXPECT_TRUE(port.messages().empty());
+
+    // The starting pair is the previous one as well.
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
+    EXPECT_EQ(port.labelText(Label::lblTextCode), "#123456");
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
 }
 
-// Where one colour lands: pasted, the half holding the focus; dropped, the half of the target.
+// Where one colour lands: pasted or picked, the half holding the focus as it starts; dropped,
+// the half of the target.
+enum class Way { Paste, Drop, Pick };
+
 struct Arrival {
     const char* name;
-    void (*bring)(FakeWindowPort& port);
+    Way way;
+    /// The control with the focus, or the one the colour is dropped on.
+    std::optional<Control> control;
     std::optional<Half> half;
 };
 
-void pasteWithFocusOn(FakeWindowPort& port, std::optional<Control> focus) {
-    port.userFocuses(focus);
-    port.userPastes("#123456");
-}
-
-void dropOn(FakeWindowPort& port, Control target) {
-    port.userDrops("#123456", target);
-}
-
-void pickWithFocusOn(FakeWindowPort& port, std::optional<Control> focus) {
-    port.userFocuses(focus);
-    port.userAsksToPick();
-    port.pickEnds({.outcome = PickOutcome::Picked, .colour = 0x563412});
+void bring(FakeWindowPort& port, const Arrival& arrival) {
+    switch (arrival.way) {
+    case Way::Paste:
+        port.userFocuses(arrival.control);
+        return port.userPastes("#123456");
+    case Way::Drop:
+        return port.userDrops("#123456", arrival.control.value());
+    case Way::Pick:
+        port.userFocuses(arrival.control);
+        port.userAsksToPick();
+        return port.pickEnds({.outcome = PickOutcome::Picked, .colour = cssColour(0x123456)});
+    }
 }
 
 class SingleColour : public FrmMainTest, public ::testing::WithParamInterface<Arrival> {};
 
 TEST_P(SingleColour, SetsOneHalfAndWaitsForApply) {
-    GetParam().bring(port);
+    bring(port, GetParam());
     Texts expected{"0", "0", "0", "255", "255", "255", "#000000", "#FFFFFF"};
     if (const std::optional<Half> half = GetParam().half) {
         const std::size_t red = *half == Half::Text ? 3 : 0;
@@ -468,50 +491,27 @@ TEST_P(SingleColour, SetsOneHalfAndWaitsForApply) {
 INSTANTIATE_TEST_SUITE_P(
     Arrivals, SingleColour,
     ::testing::Values(
-        Arrival{"paste_focus_on_apply",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Button::btnRedraw); },
-                Half::Background},
-        Arrival{"paste_focus_on_red",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscRed); }, Half::Background},
-        Arrival{"paste_focus_on_copy_background",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Button::btnCPBack); },
-                Half::Background},
-        Arrival{"paste_focus_on_check_box",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, CheckBox::chkNow); }, Half::Background},
-        Arrival{"paste_no_focus", [](FakeWindowPort& p) { pasteWithFocusOn(p, std::nullopt); },
-                Half::Background},
-        Arrival{"paste_focus_on_text_red",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscTRed); }, Half::Text},
-        Arrival{"paste_focus_on_text_green",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscTGreen); }, Half::Text},
-        Arrival{"paste_focus_on_text_blue",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Slider::hscTBlue); }, Half::Text},
-        Arrival{"paste_focus_on_copy_text",
-                [](FakeWindowPort& p) { pasteWithFocusOn(p, Button::btnCPText); }, Half::Text},
-        Arrival{"drop_on_panel", [](FakeWindowPort& p) { dropOn(p, Label::lblBack); },
-                Half::Background},
-        Arrival{"drop_on_background_code", [](FakeWindowPort& p) { dropOn(p, Label::lblBackCode); },
-                Half::Background},
-        Arrival{"drop_on_blue", [](FakeWindowPort& p) { dropOn(p, Slider::hscBlue); },
-                Half::Background},
-        Arrival{"drop_on_sample_text", [](FakeWindowPort& p) { dropOn(p, Label::lblString); },
-                Half::Text},
-        Arrival{"drop_on_text_code", [](FakeWindowPort& p) { dropOn(p, Label::lblTextCode); },
-                Half::Text},
-        Arrival{"drop_on_text_green", [](FakeWindowPort& p) { dropOn(p, Slider::hscTGreen); },
-                Half::Text},
-        Arrival{"drop_on_value_label", [](FakeWindowPort& p) { dropOn(p, Label::lblRed); },
-                std::nullopt},
-        Arrival{"drop_on_copy_button", [](FakeWindowPort& p) { dropOn(p, Button::btnCPText); },
-                std::nullopt},
-        Arrival{"pick_focus_on_green",
-                [](FakeWindowPort& p) { pickWithFocusOn(p, Slider::hscGreen); }, Half::Background},
-        Arrival{"pick_no_focus", [](FakeWindowPort& p) { pickWithFocusOn(p, std::nullopt); },
-                Half::Background},
-        Arrival{"pick_focus_on_text_blue",
-                [](FakeWindowPort& p) { pickWithFocusOn(p, Slider::hscTBlue); }, Half::Text},
-        Arrival{"pick_focus_on_copy_text",
-                [](FakeWindowPort& p) { pickWithFocusOn(p, Button::btnCPText); }, Half::Text}),
+        Arrival{"paste_focus_on_apply", Way::Paste, Button::btnRedraw, Half::Background},
+        Arrival{"paste_focus_on_red", Way::Paste, Slider::hscRed, Half::Background},
+        Arrival{"paste_focus_on_copy_background", Way::Paste, Button::btnCPBack, Half::Background},
+        Arrival{"paste_focus_on_check_box", Way::Paste, CheckBox::chkNow, Half::Background},
+        Arrival{"paste_no_focus", Way::Paste, std::nullopt, Half::Background},
+        Arrival{"paste_focus_on_text_red", Way::Paste, Slider::hscTRed, Half::Text},
+        Arrival{"paste_focus_on_text_green", Way::Paste, Slider::hscTGreen, Half::Text},
+        Arrival{"paste_focus_on_text_blue", Way::Paste, Slider::hscTBlue, Half::Text},
+        Arrival{"paste_focus_on_copy_text", Way::Paste, Button::btnCPText, Half::Text},
+        Arrival{"drop_on_panel", Way::Drop, Label::lblBack, Half::Background},
+        Arrival{"drop_on_background_code", Way::Drop, Label::lblBackCode, Half::Background},
+        Arrival{"drop_on_blue", Way::Drop, Slider::hscBlue, Half::Background},
+        Arrival{"drop_on_sample_text", Way::Drop, Label::lblString, Half::Text},
+        Arrival{"drop_on_text_code", Way::Drop, Label::lblTextCode, Half::Text},
+        Arrival{"drop_on_text_green", Way::Drop, Slider::hscTGreen, Half::Text},
+        Arrival{"drop_on_value_label", Way::Drop, Label::lblRed, std::nullopt},
+        Arrival{"drop_on_copy_button", Way::Drop, Button::btnCPText, std::nullopt},
+        Arrival{"pick_focus_on_green", Way::Pick, Slider::hscGreen, Half::Background},
+        Arrival{"pick_no_focus", Way::Pick, std::nullopt, Half::Background},
+        Arrival{"pick_focus_on_text_blue", Way::Pick, Slider::hscTBlue, Half::Text},
+        Arrival{"pick_focus_on_copy_text", Way::Pick, Button::btnCPText, Half::Text}),
     RowName{});
 
 TEST_F(FrmMainTest, PastedPairSetsBothHalvesWhereverTheFocusIs) {
@@ -565,18 +565,16 @@ TEST_F(FrmMainTest, RevertTakesAPendingPasteBack) {
 // Six slider moves would apply six times and leave a half-changed pair as the previous one.
 TEST_F(FrmMainTest, PasteInImmediateModeAppliesOnce) {
     applyBackground(10, 20);
-    const ColourTexts before = form.model().applied();
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userPastes("#FAFAFA #333");
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#FAFAFA");
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#333333");
     EXPECT_EQ(port.labelBackColour(Label::lblBack), 0xFAFAFAU);
-    EXPECT_EQ(form.model().previous(), before);
 
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userClicks(Button::btnUndo);
     EXPECT_EQ(labelTexts(), (Texts{"10", "20", "0", "255", "255", "255", "#0A1400", "#FFFFFF"}));
-    EXPECT_EQ(port.labelBackColour(Label::lblBack), 0x00140AU);
+    EXPECT_EQ(port.labelBackColour(Label::lblBack), cssColour(0x0A1400));
 }
 
 // A paste that leaves the display on the applied pair applies nothing, so the pair before it
@@ -585,8 +583,11 @@ TEST_F(FrmMainTest, PasteOfTheAppliedPairKeepsTheHistory) {
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userMovesSlider(Slider::hscRed, 5);
     port.userPastes("#050000");
-    EXPECT_EQ(form.model().previous(), initialTexts());
     EXPECT_EQ(port.labelText(Label::lblBackCode), "#050000");
+
+    port.userTogglesCheckBox(CheckBox::chkNow);
+    port.userClicks(Button::btnUndo);
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#000000");
 }
 
 // Previous colour leaves the sliders behind; a colour that comes in at a slider's own position
@@ -619,7 +620,7 @@ TEST_F(FrmMainTest, PickedColourGoesToTheHalfFocusedAsThePickStarted) {
     port.userFocuses(Slider::hscTRed);
     port.userAsksToPick();
     port.userFocuses(Slider::hscRed);
-    port.pickEnds({.outcome = PickOutcome::Picked, .colour = 0x563412});
+    port.pickEnds({.outcome = PickOutcome::Picked, .colour = cssColour(0x123456)});
     EXPECT_EQ(sliderValues(), (Values{0, 0, 0, 18, 52, 86}));
 }
 
@@ -641,14 +642,15 @@ TEST_F(FrmMainTest, PickThatBringsNoColourOnlySaysWhyWhenItCouldNotPick) {
 
     // An end without a start of its own, such as a second one, is ignored.
     port.clearLog();
-    form.colourPicked({.outcome = PickOutcome::Picked, .colour = 0x563412});
+    form.colourPicked({.outcome = PickOutcome::Picked, .colour = cssColour(0x123456)});
     EXPECT_TRUE(port.log().empty());
 }
 
 ColourValue colourOf(const std::vector<int>& values, std::size_t red) {
-    return static_cast<ColourValue>(values.at(red)) |
-           static_cast<ColourValue>(values.at(red + 1)) << 8U |
-           static_cast<ColourValue>(values.at(red + 2)) << 16U;
+    const auto value = [&values, red](std::size_t offset) {
+        return static_cast<std::uint8_t>(values.at(red + offset));
+    };
+    return joinColour(value(0), value(1), value(2));
 }
 
 // #999999 text on white reaches 2.85:1, short of AA; either half can reach AAA.
@@ -661,9 +663,8 @@ struct NudgeCase {
 class Nudging : public FrmMainTest, public ::testing::WithParamInterface<NudgeCase> {};
 
 TEST_P(Nudging, MovesTheFocusedHalfToAPassingColourAndWaitsForApply) {
-    for (const Slider slider : sliders) {
-        port.userMovesSlider(slider, indexOf(slider) < 3 ? 0xFF : 0x99);
-    }
+    userMovesHalf(Half::Background, 0xFF);
+    userMovesHalf(Half::Text, 0x99);
     port.userFocuses(GetParam().focus);
     const std::size_t moving = GetParam().moving == Half::Text ? 3 : 0;
     const std::size_t fixed = 3 - moving;
@@ -701,12 +702,8 @@ INSTANTIATE_TEST_SUITE_P(Halves, Nudging,
 
 // Black text on #777777 passes AA, and no text colour reaches AAA on it.
 TEST_F(FrmMainTest, NudgeBeyondReachOnlySaysSo) {
-    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
-        port.userMovesSlider(slider, 0x77);
-    }
-    for (const Slider slider : {Slider::hscTRed, Slider::hscTGreen, Slider::hscTBlue}) {
-        port.userMovesSlider(slider, 0);
-    }
+    userMovesHalf(Half::Background, 0x77);
+    userMovesHalf(Half::Text, 0);
     port.userFocuses(Slider::hscTRed);
     port.clearLog();
     port.userAsksToNudge();
@@ -716,13 +713,9 @@ TEST_F(FrmMainTest, NudgeBeyondReachOnlySaysSo) {
 // After Previous colour the labels show the earlier pair and the sliders stay behind; the
 // nudge reads the sliders, whose black and white pass already.
 TEST_F(FrmMainTest, NudgeTakesThePairTheSlidersShow) {
-    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
-        port.userMovesSlider(slider, 0x77);
-    }
+    userMovesHalf(Half::Background, 0x77);
     port.userClicks(Button::btnRedraw);
-    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
-        port.userMovesSlider(slider, 0);
-    }
+    userMovesHalf(Half::Background, 0);
     port.userClicks(Button::btnRedraw);
     port.userClicks(Button::btnUndo);
     port.clearLog();
@@ -731,22 +724,19 @@ TEST_F(FrmMainTest, NudgeTakesThePairTheSlidersShow) {
 }
 
 TEST_F(FrmMainTest, NudgeInImmediateModeAppliesOnceAndPreviousColourTakesItBack) {
-    for (const Slider slider : {Slider::hscRed, Slider::hscGreen, Slider::hscBlue}) {
-        port.userMovesSlider(slider, 0x77);
-    }
+    userMovesHalf(Half::Background, 0x77);
     port.userClicks(Button::btnRedraw);
-    const ColourTexts before = form.model().applied();
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userFocuses(Slider::hscTBlue);
     port.userAsksToNudge();
     const ColourValue nudged = nudgeTowardsPassing(0xFFFFFF, 0x777777).colour;
     EXPECT_EQ(port.labelTextColour(Label::lblString), nudged);
-    EXPECT_EQ(form.model().previous(), before);
 
     port.userTogglesCheckBox(CheckBox::chkNow);
     port.userClicks(Button::btnUndo);
     EXPECT_EQ(port.labelTextColour(Label::lblString), 0xFFFFFFU);
     EXPECT_EQ(port.labelText(Label::lblTextCode), "#FFFFFF");
+    EXPECT_EQ(port.labelText(Label::lblBackCode), "#777777");
 }
 
 TEST_F(FrmMainTest, ReportIsOfThePairOnThePreviewNotOfPendingMoves) {
@@ -757,9 +747,9 @@ TEST_F(FrmMainTest, ReportIsOfThePairOnThePreviewNotOfPendingMoves) {
     port.userAsksForReport();
     port.userClicks(Button::btnUndo);
     port.userAsksForReport();
-    EXPECT_EQ(port.clipboardHistory(),
-              (Texts{reportOf(0x00F0E6, 0xFFFFFF), reportOf(0xFAF0E6, 0xFFFFFF),
-                     reportOf(0x00F0E6, 0xFFFFFF)}));
+    EXPECT_EQ(port.clipboardHistory(), (Texts{reportOf(cssColour(0xE6F000), 0xFFFFFF),
+                                              reportOf(cssColour(0xE6F0FA), 0xFFFFFF),
+                                              reportOf(cssColour(0xE6F000), 0xFFFFFF)}));
 }
 
 } // namespace

@@ -89,19 +89,19 @@ TEST(Wording, PreviewTellsBothContrastsThenHowColoursComeInAndOut) {
 TEST(Wording, LightnessContrastIsApcaWithItsSignAndOneDecimal) {
     EXPECT_EQ(describeLightnessContrast(0xFFFFFF, 0x888888), "APCA Lc 63.1");
     EXPECT_EQ(describeLightnessContrast(0x888888, 0xFFFFFF), "APCA Lc -68.5");
-    EXPECT_EQ(describeLightnessContrast(0x123456, 0x123456), "APCA Lc 0.0");
+    EXPECT_EQ(describeLightnessContrast(cssColour(0x123456), cssColour(0x123456)), "APCA Lc 0.0");
 }
 
 TEST(Wording, ReportGivesThePairThenEachVerdictOnALineOfItsOwn) {
     // Linen, whose channels differ, so that a swapped byte order shows in the code.
-    EXPECT_EQ(reportOf(0xE6F0FA, 0x333333), "背景 #FAF0E6\n"
-                                            "文字 #333333\n"
-                                            "コントラスト比 11.23:1\n"
-                                            "通常の文字 AA 合格\n"
-                                            "通常の文字 AAA 合格\n"
-                                            "大きな文字 AA 合格\n"
-                                            "大きな文字 AAA 合格\n"
-                                            "APCA Lc 90.6\n");
+    EXPECT_EQ(reportOf(cssColour(0xFAF0E6), 0x333333), "背景 #FAF0E6\n"
+                                                       "文字 #333333\n"
+                                                       "コントラスト比 11.23:1\n"
+                                                       "通常の文字 AA 合格\n"
+                                                       "通常の文字 AAA 合格\n"
+                                                       "大きな文字 AA 合格\n"
+                                                       "大きな文字 AAA 合格\n"
+                                                       "APCA Lc 90.6\n");
     const std::vector<std::string> lines = linesOf(reportOf(0xFFFFFF, 0x777777));
     EXPECT_EQ(std::vector(lines.begin() + 2, lines.end()),
               (std::vector<std::string>{"コントラスト比 4.48:1", "通常の文字 AA 不合格",
