@@ -14,6 +14,8 @@
 namespace sorvane {
 
 class CodeDragSource final : public QObject {
+    Q_OBJECT
+
 public:
     /// Belongs to the label, which is a drag source from now on.
     explicit CodeDragSource(QLabel& label);

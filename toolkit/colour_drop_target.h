@@ -20,6 +20,8 @@ namespace sorvane {
 class DragReading;
 
 class ColourDropTarget final : public QObject {
+    Q_OBJECT
+
 public:
     /// Runs for each drop taken, with where on the target it landed.
     using Dropped = std::function<void(const ColourReading&, QPoint)>;

@@ -11,6 +11,8 @@
 namespace sorvane {
 
 class ColourSlider final : public QScrollBar {
+    Q_OBJECT
+
 public:
     ColourSlider(int value, QWidget& parent);
 

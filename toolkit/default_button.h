@@ -15,6 +15,8 @@
 namespace sorvane {
 
 class DefaultButton final : public QObject {
+    Q_OBJECT
+
 public:
     /// Owned by window; marks button as the default one.
     DefaultButton(QWidget& window, QPushButton& button);

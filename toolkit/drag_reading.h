@@ -23,6 +23,8 @@ class QWindow;
 namespace sorvane {
 
 class DragReading final : public QObject {
+    Q_OBJECT
+
 public:
     /// Belongs to the window whose drop targets share it.
     explicit DragReading(QWidget& window);

@@ -13,6 +13,8 @@
 namespace sorvane {
 
 class TextLabel final : public QLabel {
+    Q_OBJECT
+
 public:
     TextLabel(const QString& text, QWidget& parent);
 

@@ -12,6 +12,8 @@
 namespace sorvane {
 
 class WrappingButton final : public QPushButton {
+    Q_OBJECT
+
 public:
     WrappingButton(const QString& caption, QWidget& parent);
 

@@ -16,15 +16,14 @@
 namespace sorvane {
 
 class PickAttempt : public QObject {
+    Q_OBJECT
+
 public:
     /// The pick's end, or nothing where this way cannot pick on this desktop.
     using Ended = std::function<void(const std::optional<ScreenPick>&)>;
 
     ~PickAttempt() override = default;
-    PickAttempt(const PickAttempt&) = delete;
-    PickAttempt& operator=(const PickAttempt&) = delete;
-    PickAttempt(PickAttempt&&) = delete;
-    PickAttempt& operator=(PickAttempt&&) = delete;
+    Q_DISABLE_COPY_MOVE(PickAttempt)
 
     /// The end is never told, and what the attempt holds is let go before this returns.
     void abandon();

@@ -24,10 +24,7 @@ public:
     /// Watches Qt's X connection; does nothing where the platform is not X11.
     MultipleRequestGuard();
     ~MultipleRequestGuard() override;
-    MultipleRequestGuard(const MultipleRequestGuard&) = delete;
-    MultipleRequestGuard& operator=(const MultipleRequestGuard&) = delete;
-    MultipleRequestGuard(MultipleRequestGuard&&) = delete;
-    MultipleRequestGuard& operator=(MultipleRequestGuard&&) = delete;
+    Q_DISABLE_COPY_MOVE(MultipleRequestGuard)
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -5,7 +5,7 @@
 // fractions of sRGB, rounded and clamped, and an X11 pixel read by its byte order and its
 // visual's masks.
 
-#include "toolkit/picked_colour.h"
+#include "toolkit/pick/picked_colour.h"
 
 #include <QObject>
 #include <QTest>

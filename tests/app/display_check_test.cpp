@@ -4,7 +4,7 @@
 // When the program has a display to open its window on, and what it says when it cannot open
 // the one it is given.
 
-#include "toolkit/display_check.h"
+#include "app/display_check.h"
 
 #include <QHash>
 #include <QObject>

@@ -10,7 +10,7 @@
 // that is not the portal's kind, or a portal that leaves the bus before it answers means no
 // portal; once the portal has taken the request, the user may take as long as they like.
 
-#include "toolkit/pick_attempt.h"
+#include "toolkit/pick/pick_attempt.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -35,18 +35,15 @@ public:
     PortalColourPick(QObject& owner, const QString& parentWindow, const QString& token,
                      Ended ended);
     ~PortalColourPick() override;
-    PortalColourPick(const PortalColourPick&) = delete;
-    PortalColourPick& operator=(const PortalColourPick&) = delete;
-    PortalColourPick(PortalColourPick&&) = delete;
-    PortalColourPick& operator=(PortalColourPick&&) = delete;
+    Q_DISABLE_COPY_MOVE(PortalColourPick)
 
 private:
     enum class Request { Sent, Open, Over };
 
     using Answered = void (PortalColourPick::*)(const QDBusPendingCall&);
 
-    /// The call awaits its reply as m_call, within the bound, and the reply goes to answered.
-    void send(const QDBusMessage& call, Answered answered);
+    /// The call awaits its reply as m_call, and the reply goes to answered.
+    void watch(const QDBusPendingCall& call, Answered answered);
     void callAnswered(const QDBusPendingCall& call);
     void portalNamed(const QDBusPendingCall& call);
     void watchThePortal();

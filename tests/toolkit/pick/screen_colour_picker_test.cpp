@@ -5,7 +5,7 @@
 // display that is not X11. Every start is answered once, later, from the event loop, and a start
 // gives the pick before it up.
 
-#include "toolkit/screen_colour_picker.h"
+#include "toolkit/pick/screen_colour_picker.h"
 
 #include <QApplication>
 #include <QTest>

@@ -18,6 +18,8 @@
 namespace sorvane {
 
 class ClipboardHandover final : public QObject {
+    Q_OBJECT
+
 public:
     /// How long the clipboard manager has to take the clipboard over: a manager that answers
     /// does so within milliseconds, and the process ends well within a second.

@@ -20,15 +20,14 @@ class QSocketNotifier;
 namespace sorvane {
 
 class TerminationSignals final : public QObject {
+    Q_OBJECT
+
 public:
     /// Closes window on the first of the signals, once the event loop runs.
     explicit TerminationSignals(QWidget& window);
     /// From here on the signals are ignored.
     ~TerminationSignals() override;
-    TerminationSignals(const TerminationSignals&) = delete;
-    TerminationSignals& operator=(const TerminationSignals&) = delete;
-    TerminationSignals(TerminationSignals&&) = delete;
-    TerminationSignals& operator=(TerminationSignals&&) = delete;
+    Q_DISABLE_COPY_MOVE(TerminationSignals)
 
 private:
     QSocketNotifier* m_notifier = nullptr;

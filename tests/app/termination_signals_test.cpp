@@ -5,7 +5,7 @@
 // its close button does, instead of killing the process; a signal ignored at start stays
 // ignored, and once the window has gone no signal ends the process before its normal end.
 
-#include "toolkit/termination_signals.h"
+#include "app/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QTest>

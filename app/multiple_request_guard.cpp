@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/multiple_request_guard.h"
+#include "app/multiple_request_guard.h"
 
 #include "toolkit/xcb_reply.h"
 
@@ -16,8 +16,6 @@
 namespace sorvane {
 namespace {
 
-// The top bit marks an event another client sent; Qt handles those as the server's own.
-constexpr std::uint8_t sentByClient = 0x80;
 // What xcb_send_event sends of an event, whatever the event's own size.
 constexpr std::size_t sentEventBytes = 32;
 

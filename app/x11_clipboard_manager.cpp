@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/x11_clipboard_manager.h"
+#include "app/x11_clipboard_manager.h"
+
+#include "toolkit/xcb_reply.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -9,9 +11,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <xcb/xcb.h>
@@ -19,21 +19,16 @@
 namespace sorvane {
 namespace {
 
-template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
 [[nodiscard]] xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name) {
     const auto cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const ReplyPointer<xcb_intern_atom_reply_t> reply{
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free};
+    const auto reply = ownReply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 [[nodiscard]] xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-    const ReplyPointer<xcb_get_selection_owner_reply_t> reply{
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
-                                      nullptr),
-        &std::free};
+    const auto reply = ownReply(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr));
     return reply ? reply->owner : xcb_window_t{XCB_NONE};
 }
 
@@ -51,8 +46,7 @@ public:
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // The top bit marks an event another client sent, as the manager sends this one.
-        constexpr std::uint8_t sentByClient = 0x80;
+        // The manager sends this event as a client, so its type's top bit is set.
         if ((event->response_type & ~sentByClient) != XCB_SELECTION_NOTIFY) {
             return false;
         }

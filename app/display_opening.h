@@ -20,10 +20,7 @@ public:
     DisplayOpening();
     /// Lets the messages held back go, if opened() has not run.
     ~DisplayOpening();
-    DisplayOpening(const DisplayOpening&) = delete;
-    DisplayOpening& operator=(const DisplayOpening&) = delete;
-    DisplayOpening(DisplayOpening&&) = delete;
-    DisplayOpening& operator=(DisplayOpening&&) = delete;
+    Q_DISABLE_COPY_MOVE(DisplayOpening)
 
     /// The display is open: the messages held back go out, and new ones as before. Whether the
     /// screen shows the colours; where not, it has said so on stderr in one line.

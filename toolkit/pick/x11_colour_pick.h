@@ -12,7 +12,7 @@
 // cannot be reached, this way cannot pick. A click on any screen of the display takes the pixel
 // of that screen.
 
-#include "toolkit/pick_attempt.h"
+#include "toolkit/pick/pick_attempt.h"
 #include "toolkit/xcb_reply.h"
 
 #include <QSocketNotifier>
@@ -24,14 +24,13 @@
 namespace sorvane {
 
 class X11ColourPick final : public PickAttempt {
+    Q_OBJECT
+
 public:
     /// Grabs from the event loop, never before the constructor returns.
     X11ColourPick(QObject& owner, Ended ended);
     ~X11ColourPick() override;
-    X11ColourPick(const X11ColourPick&) = delete;
-    X11ColourPick& operator=(const X11ColourPick&) = delete;
-    X11ColourPick(X11ColourPick&&) = delete;
-    X11ColourPick& operator=(X11ColourPick&&) = delete;
+    Q_DISABLE_COPY_MOVE(X11ColourPick)
 
 private:
     void tryToGrab();

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/x11_colour_pick.h"
+#include "toolkit/pick/x11_colour_pick.h"
 
-#include "toolkit/x11_pixel.h"
+#include "toolkit/pick/x11_pixel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,8 +22,6 @@ constexpr int grabTries = 20;
 constexpr xcb_keysym_t escapeKeysym = 0xFF1B;
 constexpr xcb_button_t pickButton = 1;
 constexpr xcb_button_t cancelButton = 3;
-// The top bit of an event's type marks one another client sent.
-constexpr std::uint8_t sentByClient = 0x80;
 
 template <typename Event> [[nodiscard]] Event eventAs(const xcb_generic_event_t& event) noexcept {
     static_assert(sizeof(Event) <= sizeof(xcb_generic_event_t));

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/screen_colour_picker.h"
+#include "toolkit/pick/screen_colour_picker.h"
 
-#include "toolkit/portal_colour_pick.h"
-#include "toolkit/x11_colour_pick.h"
+#include "toolkit/pick/portal_colour_pick.h"
+#include "toolkit/pick/x11_colour_pick.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/clipboard_handover.h"
+#include "app/clipboard_handover.h"
 
-#include "toolkit/x11_clipboard_manager.h"
+#include "app/x11_clipboard_manager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/portal_colour_pick.h"
+#include "toolkit/pick/portal_colour_pick.h"
 
-#include "toolkit/picked_colour.h"
+#include "toolkit/pick/picked_colour.h"
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -76,15 +77,6 @@ constexpr uint success = 0;
     return std::nullopt;
 }
 
-// A question to the bus itself about a name on it.
-[[nodiscard]] QDBusMessage busQuestion(const QString& question, const QString& name) {
-    const QString bus = QStringLiteral("org.freedesktop.DBus");
-    QDBusMessage ask =
-        QDBusMessage::createMethodCall(bus, QStringLiteral("/org/freedesktop/DBus"), bus, question);
-    ask << name;
-    return ask;
-}
-
 } // namespace
 
 PortalColourPick::PortalColourPick(QObject& owner, const QString& parentWindow,
@@ -103,16 +95,16 @@ PortalColourPick::PortalColourPick(QObject& owner, const QString& parentWindow,
         portalService, portalObject, screenshotInterface, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     m_request = Request::Sent;
-    send(call, &PortalColourPick::callAnswered);
+    watch(m_bus.asyncCall(call, static_cast<int>(callBound.count())),
+          &PortalColourPick::callAnswered);
 }
 
 PortalColourPick::~PortalColourPick() {
     release();
 }
 
-void PortalColourPick::send(const QDBusMessage& call, Answered answered) {
-    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(call, static_cast<int>(callBound.count())),
-                                         this);
+void PortalColourPick::watch(const QDBusPendingCall& call, Answered answered) {
+    m_call = new QDBusPendingCallWatcher(call, this);
     connect(m_call, &QDBusPendingCallWatcher::finished, this, [this, answered] {
         QDBusPendingCallWatcher* finished = std::exchange(m_call, nullptr);
         finished->deleteLater();
@@ -133,8 +125,8 @@ void PortalColourPick::callAnswered(const QDBusPendingCall& call) {
     }
     // The reply's own sender would name the portal, but Qt 6.8 leaves it out of a pending call's
     // reply; the bus itself tells who owns the portal's name, without blocking.
-    send(busQuestion(QStringLiteral("GetNameOwner"), portalService),
-         &PortalColourPick::portalNamed);
+    watch(m_bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), portalService),
+          &PortalColourPick::portalNamed);
 }
 
 // A portal the bus cannot name cannot be told from another program: as if there were none.
@@ -162,7 +154,8 @@ void PortalColourPick::watchThePortal() {
     m_portalWatch.setWatchedServices({m_portal});
     connect(&m_portalWatch, &QDBusServiceWatcher::serviceUnregistered, this,
             &PortalColourPick::portalLeft);
-    send(busQuestion(QStringLiteral("NameHasOwner"), m_portal), &PortalColourPick::portalFound);
+    watch(m_bus.interface()->asyncCall(QStringLiteral("NameHasOwner"), m_portal),
+          &PortalColourPick::portalFound);
 }
 
 void PortalColourPick::portalFound(const QDBusPendingCall& call) {

@@ -21,6 +21,8 @@ namespace sorvane {
 class PickAttempt;
 
 class ScreenColourPicker final : public QObject {
+    Q_OBJECT
+
 public:
     using Finished = std::function<void(const ScreenPick&)>;
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/x11_pixel.h"
+#include "toolkit/pick/x11_pixel.h"
 
-#include "toolkit/picked_colour.h"
+#include "toolkit/pick/picked_colour.h"
 #include "toolkit/xcb_reply.h"
 
 #include <span>

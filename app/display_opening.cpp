@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/display_opening.h"
+#include "app/display_opening.h"
 
-#include "toolkit/display_check.h"
+#include "app/display_check.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
