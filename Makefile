@@ -91,7 +91,7 @@ package: deps-test
 lint: deps-lint
 	git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	cmake --preset release -DBUILD_TESTING=ON >/dev/null
-	run-clang-tidy -p build/release -quiet "$(CURDIR)/(model|window|toolkit|toolkit/pick|app)/[^/]*\.cpp$$"
+	run-clang-tidy -p build/release -quiet "$(CURDIR)/(model|window|toolkit|toolkit/[a-z]+|app)/[^/]*\.cpp$$"
 
 clean:
 	rm -rf build

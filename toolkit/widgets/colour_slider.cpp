@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/colour_slider.h"
+#include "toolkit/widgets/colour_slider.h"
 
 #include <QKeyEvent>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/colour_offer.h"
+#include "toolkit/transfer/colour_offer.h"
 
 #include "toolkit/qt_values.h"
 

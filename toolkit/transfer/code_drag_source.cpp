@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/code_drag_source.h"
+#include "toolkit/transfer/code_drag_source.h"
 
-#include "toolkit/clipboard_code.h"
+#include "toolkit/transfer/clipboard_code.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -6,9 +6,9 @@
 // a drag out of a code label carries.
 
 #include "tests/toolkit/window_fixture.h"
-#include "toolkit/clipboard_code.h"
-#include "toolkit/colour_offer.h"
 #include "toolkit/label_font.h"
+#include "toolkit/transfer/clipboard_code.h"
+#include "toolkit/transfer/colour_offer.h"
 #include "window/control_table.h"
 #include "window/wording.h"
 

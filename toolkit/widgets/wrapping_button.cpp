@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/wrapping_button.h"
+#include "toolkit/widgets/wrapping_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

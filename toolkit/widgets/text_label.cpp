@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/text_label.h"
+#include "toolkit/widgets/text_label.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/drag_reading.h"
+#include "toolkit/transfer/drag_reading.h"
 
-#include "toolkit/colour_offer.h"
+#include "toolkit/transfer/colour_offer.h"
 
 #include <QEvent>
 #include <QMimeData>
