@@ -6,11 +6,6 @@
 
 PRESET ?= release
 FUZZ_SECONDS ?= 3600
-# Warnings are errors where the compiler and Qt are the ones the project is tested with: in CI,
-# and always in the dev and asan presets. A warning that a newer compiler finds in a Qt macro
-# must not stop a user's `make run`.
-WARNINGS_AS_ERRORS ?= $(if $(CI),ON,OFF)
-warning_option = $(if $(filter release,$(1)),-DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS))
 
 # Qt's build tools and test programs warn when the environment names no UTF-8 locale, as a bare
 # root or a service manager gives none; they get the one every Debian system has.
@@ -34,7 +29,7 @@ deps-lint:
 
 # The program alone: no tests, no benchmarks, so running needs none of their packages.
 build: deps-run
-	@cmake --preset $(PRESET) $(call warning_option,$(PRESET)) \
+	@cmake --preset $(PRESET) \
 		-DBUILD_TESTING=OFF -DSORVANE_BENCHMARKS=OFF >/dev/null
 	@cmake --build --preset $(PRESET) --target sorvane
 
@@ -42,7 +37,7 @@ run: build
 	build/$(PRESET)/app/sorvane
 
 test: deps-test
-	cmake --preset release $(call warning_option,release) \
+	cmake --preset release \
 		-DBUILD_TESTING=ON -DSORVANE_BENCHMARKS=ON >/dev/null
 	cmake --build --preset release
 	ctest --preset release
@@ -55,21 +50,22 @@ test: deps-test
 test-debian:
 	scripts/test-in-debian-root $(DEBIAN_SUITE)
 
-# A long fuzz run of one fuzzer (colour_reading_fuzz or colour_rules_fuzz), from its seeds;
-# FUZZ_SECONDS=600 for a shorter one.
+# A long fuzz run of one fuzzer (colour_reading_fuzz or colour_rules_fuzz), from its seeds and
+# with the longest input its ctest run allows; FUZZ_SECONDS=600 for a shorter one.
 FUZZER ?= colour_reading_fuzz
 fuzz: deps-test
 	cmake --preset asan -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset asan --target $(FUZZER)
 	mkdir -p build/fuzz-corpus/$(FUZZER)
-	build/asan/tests/model/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=128 \
+	build/asan/tests/model/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) \
+		-max_len=$$(cat build/asan/tests/model/$(FUZZER).max_len) \
 		build/fuzz-corpus/$(FUZZER) tests/model/$(FUZZER:_fuzz=_seeds)
 
 # Start-up against other colour tools (installs them first), `sorvane --check` against a Node.js
 # script with culori (from npm, into build/bench/check/), then what one change costs; the tables
 # land in build/bench/.
 bench: deps-test
-	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) -DSORVANE_BENCHMARKS=ON >/dev/null
+	cmake --preset $(PRESET) -DSORVANE_BENCHMARKS=ON >/dev/null
 	cmake --build --preset $(PRESET)
 	bench/startup.sh build/$(PRESET)/app/sorvane
 	# The same under a desktop's settings, with the theme plugins its Debian install brings.
@@ -85,7 +81,7 @@ bench: deps-test
 
 # The Debian package, build/release/sorvane_<version>_<arch>.deb.
 package: deps-test
-	cmake --preset $(PRESET) $(call warning_option,$(PRESET)) >/dev/null
+	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET)
 	cd build/$(PRESET) && cpack
 
@@ -94,8 +90,8 @@ package: deps-test
 # clang-tidy reads Qt's headers for every file, so this takes minutes).
 lint: deps-lint
 	git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-	cmake --preset release $(call warning_option,release) -DBUILD_TESTING=ON >/dev/null
-	run-clang-tidy -p build/release -quiet "$(CURDIR)/(model|window|toolkit|app)/[^/]*\.cpp$$"
+	cmake --preset release -DBUILD_TESTING=ON >/dev/null
+	run-clang-tidy -p build/release -quiet "$(CURDIR)/(model|window|toolkit|toolkit/[a-z]+|app)/[^/]*\.cpp$$"
 
 clean:
 	rm -rf build

@@ -27,6 +27,7 @@
 // notification or a file dialog added later wants a look at this choice first: the plugins'
 // native dialogs and their tray and notification support are exactly what is left out.
 
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,10 +62,7 @@ class PlatformThemeChoice final {
 public:
     PlatformThemeChoice();
     ~PlatformThemeChoice();
-    PlatformThemeChoice(const PlatformThemeChoice&) = delete;
-    PlatformThemeChoice& operator=(const PlatformThemeChoice&) = delete;
-    PlatformThemeChoice(PlatformThemeChoice&&) = delete;
-    PlatformThemeChoice& operator=(PlatformThemeChoice&&) = delete;
+    Q_DISABLE_COPY_MOVE(PlatformThemeChoice)
 
 private:
     struct HiddenVariable {

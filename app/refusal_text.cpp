@@ -5,8 +5,7 @@
 
 namespace sorvane {
 
-std::string refusalText(ReadingRefusal reason, std::string_view function,
-                        std::string_view quoted) {
+std::string refusalText(ReadingRefusal reason, std::string_view function, std::string_view quoted) {
     const std::string text{quoted};
     switch (reason) {
     case ReadingRefusal::NoColour:

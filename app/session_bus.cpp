@@ -3,12 +3,12 @@
 
 #include "app/session_bus.h"
 
+#include <QByteArray>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,35 +19,11 @@ namespace {
 
 constexpr std::chrono::milliseconds sessionBusTimeout{1000};
 
-[[nodiscard]] std::optional<int> hexDigit(char digit) noexcept {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    if (digit >= 'a' && digit <= 'f') {
-        return digit - 'a' + 10;
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return digit - 'A' + 10;
-    }
-    return std::nullopt;
-}
-
-// D-Bus addresses escape bytes as %XX.
+// D-Bus addresses escape bytes as %XX, as URLs do.
 [[nodiscard]] std::string unescaped(std::string_view value) {
-    std::string bytes;
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        if (value[at] == '%' && at + 2 < value.size()) {
-            const auto high = hexDigit(value[at + 1]);
-            const auto low = hexDigit(value[at + 2]);
-            if (high && low) {
-                bytes.push_back(static_cast<char>(*high * 16 + *low));
-                at += 2;
-                continue;
-            }
-        }
-        bytes.push_back(value[at]);
-    }
-    return bytes;
+    return QByteArray::fromPercentEncoding(
+               QByteArray(value.data(), static_cast<qsizetype>(value.size())))
+        .toStdString();
 }
 
 class Socket final {

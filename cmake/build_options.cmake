@@ -5,6 +5,17 @@
 # PRIVATE so nothing leaks to consumers. C++-only warnings apply to C++ sources alone, so the
 # benchmark's C programs take the same target.
 add_library(sorvane_build_options INTERFACE)
+# Warnings are errors where the compiler and Qt are the ones the project is tested with: in CI
+# (CI set in the environment) and in every build but the release one. A warning that a newer
+# compiler finds in a Qt macro must not stop a user's `make run`; -DCMAKE_COMPILE_WARNING_AS_ERROR
+# decides otherwise.
+if(NOT DEFINED CMAKE_COMPILE_WARNING_AS_ERROR)
+    if(DEFINED ENV{CI} OR NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+        set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+    else()
+        set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
+    endif()
+endif()
 target_compile_features(sorvane_build_options INTERFACE cxx_std_20)
 target_compile_options(sorvane_build_options INTERFACE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow

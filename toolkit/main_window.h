@@ -17,6 +17,8 @@ struct WindowReactions {
 };
 
 class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit MainWindow(WindowReactions reactions);
 

@@ -12,7 +12,7 @@
 // code labels; Ctrl+Shift+A asks for the nearest passing colour, Ctrl+Shift+C for a report.
 
 #include "toolkit/main_window.h"
-#include "toolkit/screen_colour_picker.h"
+#include "toolkit/pick/screen_colour_picker.h"
 #include "toolkit/window_builder.h"
 #include "window/window_port.h"
 
@@ -29,10 +29,7 @@ public:
     /// Builds the window hidden, every control in its initial state.
     QtWindow();
     ~QtWindow() override;
-    QtWindow(const QtWindow&) = delete;
-    QtWindow& operator=(const QtWindow&) = delete;
-    QtWindow(QtWindow&&) = delete;
-    QtWindow& operator=(QtWindow&&) = delete;
+    Q_DISABLE_COPY_MOVE(QtWindow)
 
     /// Notifications go to events from now on; none are delivered before.
     void attach(WindowEvents& events) noexcept;

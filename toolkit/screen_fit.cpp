@@ -23,6 +23,8 @@ namespace {
 // Waits for the window's first exposure: by then a window manager has placed the window and
 // framed it, so that the frame's geometry is known.
 class FirstExposure final : public QObject {
+    Q_OBJECT
+
 public:
     FirstExposure(QWidget& window, QObject& parent)
         : QObject(&parent)
@@ -61,3 +63,5 @@ void keepOnScreenWhenShown(QWidget& window) {
 }
 
 } // namespace sorvane
+
+#include "screen_fit.moc"

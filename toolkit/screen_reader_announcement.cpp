@@ -25,6 +25,8 @@ namespace {
 // the text, which a screen reader then cannot say. What it does say is a notification as it
 // shows: this widget is one to a screen reader, never shown on the screen, only told as shown.
 class SpokenNotice final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SpokenNotice(QWidget& window)
         : QWidget(&window) {
@@ -66,3 +68,5 @@ void announceToScreenReader(QWidget& window, const QString& text) {
 #endif
 
 } // namespace sorvane
+
+#include "screen_reader_announcement.moc"

@@ -3,13 +3,13 @@
 
 #include "toolkit/window_builder.h"
 
-#include "toolkit/colour_slider.h"
-#include "toolkit/default_button.h"
 #include "toolkit/label_font.h"
 #include "toolkit/qt_values.h"
-#include "toolkit/text_label.h"
+#include "toolkit/widgets/colour_slider.h"
+#include "toolkit/widgets/default_button.h"
+#include "toolkit/widgets/text_label.h"
+#include "toolkit/widgets/wrapping_button.h"
 #include "toolkit/window_icon.h"
-#include "toolkit/wrapping_button.h"
 #include "window/control_table.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,9 @@
 #pragma once
 
 // What XCB hands over and the caller frees: a request's reply or an event, freed with free(), and
-// a connection of the program's own, closed with xcb_disconnect().
+// a connection of the program's own, closed with xcb_disconnect(); and how an event's type reads.
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
@@ -21,5 +22,8 @@ template <typename Reply> [[nodiscard]] XcbReply<Reply> ownReply(Reply* reply) n
 }
 
 using XcbConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+/// The top bit of an event's type marks one another client sent; the type is the rest.
+inline constexpr std::uint8_t sentByClient = 0x80;
 
 } // namespace sorvane
