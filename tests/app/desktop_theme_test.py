@@ -124,10 +124,13 @@ def run(binary, server, log_dir):
         lambda name: Program(binary, server, log_dir, name,
                              env=dict(GNOME, QT_QPA_PLATFORMTHEME="gtk3")),
         "gnome_user_names_gtk3", [maps_gtk])
-    if qt_version() >= (6, 5):
+    # Qt's own GNOME theme asks the portal for the scheme as it starts from Qt 6.9 on; before, it
+    # hears only a change made while the program runs (Qt 6.5 to 6.8), or nothing (Qt 6.4).
+    if qt_version() >= (6, 9):
         failures += with_the_portal_stating_dark(binary, server, log_dir)
     else:
-        print("skip gnome_dark: Qt before 6.5 reads no colour scheme from the portal", flush=True)
+        print("skip gnome_dark: Qt before 6.9 reads no colour scheme from the portal at start",
+              flush=True)
     return failures
 
 

@@ -29,22 +29,34 @@ from desktop.session_bus import SessionBus
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 A11Y_BUS_NAME = "org.a11y.Bus"
 
+# How Orca words a control's role: Orca 43 (Debian 12) says "push button", later releases
+# "button". What the test holds fixed is each control's own words and its value.
+ROLES = {"button": "(?:push button|button)", "slider": "scroll bar", "check box": "check box"}
+
+
+def spoken(name, role, rest="", label=""):
+    """What Orca says of a control: the label it is tied to, its name, its role, then its value
+    or state."""
+    return re.compile(re.escape(label) + re.escape(name) + " " + ROLES[role] + re.escape(rest)
+                      + r"\.")
+
+
 # What Orca says as Tab reaches each control, from the apply button, which has the focus at
 # start, round the tab order back to it.
 SPOKEN_ON_TAB = {
-    "btnRedraw": "変更を反映する push button.",
-    "btnCPBack": "#000000 背景の色コードをコピーする push button.",
-    "btnCPText": "#FFFFFF 文字の色コードをコピーする push button.",
-    "btnCancel": "変更を元に戻す push button.",
-    "btnUndo": "１つ前の色に戻す push button.",
-    "btnEnd": "終了する push button.",
-    "hscRed": "背景の赤 scroll bar 0.",
-    "hscGreen": "背景の緑 scroll bar 0.",
-    "hscBlue": "背景の青 scroll bar 0.",
-    "hscTRed": "文字の赤 scroll bar 255.",
-    "hscTGreen": "文字の緑 scroll bar 255.",
-    "hscTBlue": "文字の青 scroll bar 255.",
-    "chkNow": "変更をすぐに反映する check box not checked.",
+    "btnRedraw": spoken("変更を反映する", "button"),
+    "btnCPBack": spoken("背景の色コードをコピーする", "button", label="#000000 "),
+    "btnCPText": spoken("文字の色コードをコピーする", "button", label="#FFFFFF "),
+    "btnCancel": spoken("変更を元に戻す", "button"),
+    "btnUndo": spoken("１つ前の色に戻す", "button"),
+    "btnEnd": spoken("終了する", "button"),
+    "hscRed": spoken("背景の赤", "slider", " 0"),
+    "hscGreen": spoken("背景の緑", "slider", " 0"),
+    "hscBlue": spoken("背景の青", "slider", " 0"),
+    "hscTRed": spoken("文字の赤", "slider", " 255"),
+    "hscTGreen": spoken("文字の緑", "slider", " 255"),
+    "hscTBlue": spoken("文字の青", "slider", " 255"),
+    "chkNow": spoken("変更をすぐに反映する", "check box", " not checked"),
 }
 
 # Orca's settings folder: the customisations make its debug log a line at a time, so that the
@@ -175,8 +187,14 @@ def settle_packages():
 
 def verdict(background, text):
     """How Orca starts to say the verdict on a pair."""
-    return (f"notification {contrast_text(background, text)} 通常の文字 AA 合格・AAA 合格、"
+    return (f"{contrast_text(background, text)} 通常の文字 AA 合格・AAA 合格、"
             f"大きな文字 AA 合格・AAA 合格\nAPCA Lc ")
+
+
+def tells(line, expected):
+    """Whether an utterance says the verdict: as a notification's text (Qt 6.4 shows one), or
+    as an announcement, which Orca says as it stands (Qt 6.8)."""
+    return line.removeprefix("notification ").startswith(expected)
 
 
 # The cases. Each gets the running program and the screen reader.
@@ -185,7 +203,7 @@ def tab_names_every_control(program, reader):
     order = geometry().tab_order
     expect_equal("the tab order Orca is checked along", sorted(SPOKEN_ON_TAB),
                  sorted(name for name in order if name != "chkAlways"))
-    reader.wait_for(lambda line: line == SPOKEN_ON_TAB["btnRedraw"], "the focus at start")
+    reader.wait_for(lambda line: SPOKEN_ON_TAB["btnRedraw"].fullmatch(line), "the focus at start")
     # chkAlways is disabled: Tab passes it by, and after chkNow comes round to the start.
     walk = [name for name in order if name != "chkAlways"][1:] + [order[0]]
     mismatches = []
@@ -193,28 +211,32 @@ def tab_names_every_control(program, reader):
         before = len(reader.said())
         program.keys("Tab")
         said = reader.next_utterance(before, f"Tab to {name}")
-        if said != SPOKEN_ON_TAB[name]:
-            mismatches.append(f"{name}: expected {SPOKEN_ON_TAB[name]!r}, Orca said {said!r}")
+        if not SPOKEN_ON_TAB[name].fullmatch(said or ""):
+            mismatches.append(
+                f"{name}: expected {SPOKEN_ON_TAB[name].pattern!r}, Orca said {said!r}")
     if mismatches:
         raise Failure("\n    ".join(["Orca's words for the controls differ:", *mismatches]))
 
 
 def apply_tells_the_verdict(program, reader):
     program.tab("btnRedraw", "hscRed")
-    reader.wait_for(lambda line: line == SPOKEN_ON_TAB["hscRed"], "the red background slider")
+    reader.wait_for(lambda line: SPOKEN_ON_TAB["hscRed"].fullmatch(line),
+                    "the red background slider")
     program.keys("Right", "Right", "Right")
     reader.wait_for(lambda line: line == "3", "the slider's value 3")
     program.keys("Return")
     expected = verdict((3, 0, 0), (255, 255, 255))
-    reader.wait_for(lambda line: line.startswith(expected), f"{expected!r}… after Enter")
+    reader.wait_for(lambda line: tells(line, expected), f"{expected!r}… after Enter")
 
 
 def paste_in_immediate_mode_tells_the_verdict(program, reader):
     program.clipboard.offer("#fafafa #333")
-    program.choose_from_menu("n")
+    # Immediate mode by the check box's click: Alt+M, whose two keys Orca's key listener holds
+    # up in turn, now and then reaches the window as M alone.
+    program.click("chkNow")
     program.keys("ctrl+v")
     expected = verdict((250, 250, 250), (51, 51, 51))
-    reader.wait_for(lambda line: line.startswith(expected),
+    reader.wait_for(lambda line: tells(line, expected),
                     f"{expected!r}… after a paste in immediate mode")
 
 
