@@ -7,7 +7,6 @@
 #include "app/shell_quoting.h"
 #include "model/colour_reading.h"
 
-#include <algorithm>
 #include <cctype>
 #include <istream>
 #include <ostream>
@@ -27,20 +26,16 @@ void write(const CheckRequest& request, const PairCheck& check, LocaleEncoding& 
     }
 }
 
-bool isBlank(char byte) noexcept {
-    return byte == ' ' || byte == '\t';
-}
-
 bool isPassedOver(std::string_view line) noexcept {
-    const auto start = std::ranges::find_if_not(line, isBlank);
-    if (start == line.end()) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
         return true;
     }
-    if (*start != '#') {
+    if (line[start] != '#') {
         return false;
     }
-    const auto next = start + 1;
-    return next == line.end() || std::isxdigit(static_cast<unsigned char>(*next)) == 0;
+    const std::size_t next = start + 1;
+    return next == line.size() || std::isxdigit(static_cast<unsigned char>(line[next])) == 0;
 }
 
 // The pair a line gives, or why it gives none, in words.

@@ -225,6 +225,38 @@ std::optional<std::string> parseError(const ParsedArguments& parsed) {
     return std::nullopt;
 }
 
+// The pair the options start with, a translucent text colour seen over the background; says
+// whether both halves were given. The problem is set where a value cannot be taken.
+bool readStartingPair(const ParsedArguments& parsed, bool fromStandardInput, ColourPair& pair,
+                      std::string& problem) {
+    bool halvesGiven = true;
+    double textAlpha = 1.0;
+    for (const auto& [option, half] :
+         {std::pair{Background, Half::Background}, std::pair{Text, Half::Text}}) {
+        const auto given = valueOf(parsed, option, problem);
+        if (!problem.empty()) {
+            break;
+        }
+        if (!given.has_value()) {
+            halvesGiven = false;
+            continue;
+        }
+        if (fromStandardInput) {
+            problem = nameOf(option) +
+                      " is not taken with --check -, whose pairs come from standard input";
+            break;
+        }
+        ColourValue& colour = half == Half::Background ? pair.background : pair.text;
+        double alpha = 1.0;
+        if (const auto refusal = readColour(*given, half, colour, alpha)) {
+            problem = nameOf(option) + ": " + *refusal;
+        }
+        textAlpha = half == Half::Text ? alpha : textAlpha;
+    }
+    pair.text = seenOver(pair.text, textAlpha, pair.background);
+    return halvesGiven;
+}
+
 } // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments) {
@@ -256,30 +288,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
     } else if (const auto misplaced = checkOptionWithoutCheck(parsed)) {
         problem = *misplaced;
     }
-    bool halvesGiven = true;
-    double textAlpha = 1.0;
-    for (const auto& [option, half] :
-         {std::pair{Background, Half::Background}, std::pair{Text, Half::Text}}) {
-        const auto given = valueOf(parsed, option, problem);
-        if (!problem.empty()) {
-            break;
-        }
-        if (!given.has_value()) {
-            halvesGiven = false;
-            continue;
-        }
-        if (fromStandardInput) {
-            return mistake(nameOf(option) +
-                           " is not taken with --check -, whose pairs come from standard input");
-        }
-        ColourValue& colour =
-            half == Half::Background ? command.start.background : command.start.text;
-        double alpha = 1.0;
-        if (const auto refusal = readColour(*given, half, colour, alpha)) {
-            problem = nameOf(option) + ": " + *refusal;
-        }
-        textAlpha = half == Half::Text ? alpha : textAlpha;
-    }
+    const bool halvesGiven = readStartingPair(parsed, fromStandardInput, command.start, problem);
     if (!problem.empty()) {
         return mistake(problem);
     }
@@ -287,7 +296,6 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
         return mistake("--check needs both --background and --text, or '-' to read pairs from "
                        "standard input");
     }
-    command.start.text = seenOver(command.start.text, textAlpha, command.start.background);
     return command;
 }
 

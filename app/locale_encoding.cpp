@@ -11,7 +11,8 @@ namespace sorvane {
 namespace {
 
 // What iconv_open gives when it fails.
-const iconv_t noConversion = reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
+// NOLINTNEXTLINE(performance-no-int-to-ptr,cppcoreguidelines-pro-type-reinterpret-cast)
+const iconv_t noConversion = reinterpret_cast<iconv_t>(-1);
 
 bool passesUnchanged(std::string_view codeset) noexcept {
     return codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 #include <utility>
@@ -99,9 +98,11 @@ private:
 // Characters that a terminal shows as nothing, yet that change what is around them: zero widths,
 // direction marks and overrides, which can make a value read as another.
 bool isInvisible(wchar_t character) noexcept {
-    const auto code = static_cast<std::uint32_t>(character);
-    return (code >= 0x200BU && code <= 0x200FU) || (code >= 0x202AU && code <= 0x202EU) ||
-           (code >= 0x2060U && code <= 0x2069U) || code == 0xFEFFU;
+    const auto within = [character](wchar_t first, wchar_t last) {
+        return character >= first && character <= last;
+    };
+    return within(L'\u200B', L'\u200F') || within(L'\u202A', L'\u202E') ||
+           within(L'\u2060', L'\u2069') || character == L'\uFEFF';
 }
 
 // "…" where the locale has it, else three dots.

@@ -123,6 +123,9 @@ void QtWindow::connectColourTransfers() {
     m_picker = new ScreenColourPicker(*m_window, [this](const ScreenPick& pick) {
         deliver([&pick](WindowEvents& events) { events.colourPicked(pick); });
     });
+    // The reading is the window's child, as each target is the child of its control; the static
+    // analyser follows no Qt parent.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     auto* dragReading = new DragReading(*m_window);
     for (const ControlSpec& row : controls()) {
         if (!dropHalf(row.id)) {
@@ -139,6 +142,7 @@ void QtWindow::connectColourTransfers() {
     for (const Half half : {Half::Background, Half::Text}) {
         new CodeDragSource(*m_controls.labels[codeLabelOf(half)]);
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void QtWindow::connectShortcut(const QKeySequence& keys, void (WindowEvents::*notification)()) {

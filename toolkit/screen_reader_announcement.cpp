@@ -43,9 +43,9 @@ QAccessibleInterface* accessibleOfNotice(const QString& /*className*/, QObject* 
 
 SpokenNotice& noticeOf(QWidget& window) {
     auto* notice =
-        window.findChild<QWidget*>(QStringLiteral("spokenNotice"), Qt::FindDirectChildrenOnly);
+        window.findChild<SpokenNotice*>(QStringLiteral("spokenNotice"), Qt::FindDirectChildrenOnly);
     if (notice != nullptr) {
-        return *dynamic_cast<SpokenNotice*>(notice);
+        return *notice;
     }
     // Before the widget exists, so that its first accessible is a notification already.
     static const bool installed = [] {

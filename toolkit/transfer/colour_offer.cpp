@@ -37,13 +37,13 @@ ColourReading readOffer(const QMimeData* offer) {
     }
     if (offer->hasColor()) {
         if (const auto colour = offer->colorData().value<QColor>(); colour.isValid()) {
-            const ColourReading offered{.kind = ReadingKind::EitherHalf,
-                                        .colour = toColourValue(colour),
-                                        .alpha = colour.alpha() < opaque ? colour.alphaF() : 1.0};
+            ColourReading offered{.kind = ReadingKind::EitherHalf,
+                                  .colour = toColourValue(colour),
+                                  .alpha = colour.alpha() < opaque ? colour.alphaF() : 1.0};
             // A picker whose colour falls between two steps offers beside it the code it shows
             // its user, who expects that code.
             if (offered.alpha == 1.0 && offer->hasText()) {
-                const ColourReading shown = readText(*offer);
+                ColourReading shown = readText(*offer);
                 if (shown.kind == ReadingKind::EitherHalf && shown.alpha == 1.0 &&
                     withinOneStep(shown.colour, offered.colour)) {
                     return shown;
