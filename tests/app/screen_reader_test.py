@@ -30,15 +30,17 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 A11Y_BUS_NAME = "org.a11y.Bus"
 
 # How Orca words a control's role: Orca 43 (Debian 12) says "push button", later releases
-# "button". What the test holds fixed is each control's own words and its value.
+# "button", and after a slider's value its share of the range ("0 percent"). What the test holds
+# fixed is each control's own words and its value.
 ROLES = {"button": "(?:push button|button)", "slider": "scroll bar", "check box": "check box"}
+SHARE = {"slider": r"(?: \d+ percent)?"}
 
 
 def spoken(name, role, rest="", label=""):
     """What Orca says of a control: the label it is tied to, its name, its role, then its value
     or state."""
     return re.compile(re.escape(label) + re.escape(name) + " " + ROLES[role] + re.escape(rest)
-                      + r"\.")
+                      + SHARE.get(role, "") + r"\.")
 
 
 # What Orca says as Tab reaches each control, from the apply button, which has the focus at
