@@ -8,21 +8,22 @@
 namespace sorvane {
 namespace {
 
-std::optional<std::size_t> specOf(std::string_view name, std::span<const OptionSpec> specs) {
-    const auto found = std::ranges::find_if(specs, [name](const OptionSpec& spec) {
-        return spec.name == name || (!spec.otherName.empty() && spec.otherName == name);
+std::optional<std::size_t> indexOfOption(std::string_view name,
+                                         std::span<const KnownOption> options) {
+    const auto found = std::ranges::find_if(options, [name](const KnownOption& known) {
+        return known.name == name || (!known.otherName.empty() && known.otherName == name);
     });
-    if (found == specs.end()) {
+    if (found == options.end()) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(found - specs.begin());
+    return static_cast<std::size_t>(found - options.begin());
 }
 
 } // namespace
 
 ParsedArguments parseArguments(std::span<const char* const> arguments,
-                               std::span<const OptionSpec> specs) {
-    ParsedArguments parsed{.given = std::vector<std::vector<std::string>>(specs.size())};
+                               std::span<const KnownOption> options) {
+    ParsedArguments parsed{.given = std::vector<std::vector<std::string>>(options.size())};
     bool optionsEnded = false;
     for (std::size_t next = 1; next < arguments.size(); ++next) {
         const std::string_view argument = arguments[next];
@@ -37,8 +38,8 @@ ParsedArguments parseArguments(std::span<const char* const> arguments,
         const std::string_view named = argument.substr(argument.starts_with("--") ? 2 : 1);
         const std::size_t assignment = named.find('=');
         const std::string_view name = named.substr(0, assignment);
-        const auto spec = specOf(name, specs);
-        if (!spec.has_value()) {
+        const auto known = indexOfOption(name, options);
+        if (!known.has_value()) {
             if (!parsed.unknown.has_value()) {
                 parsed.unknown = std::string{name};
             }
@@ -46,8 +47,8 @@ ParsedArguments parseArguments(std::span<const char* const> arguments,
         }
         const std::string_view asGiven =
             argument.substr(0, argument.size() - named.size() + name.size());
-        std::vector<std::string>& values = parsed.given[*spec];
-        if (!specs[*spec].takesValue) {
+        std::vector<std::string>& values = parsed.given[*known];
+        if (!options[*known].takesValue) {
             if (assignment != std::string_view::npos) {
                 parsed.valueProblem = "Unexpected value after '" + std::string{asGiven} + "'.";
             }

@@ -17,7 +17,7 @@
 
 namespace sorvane {
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     /// Another name for the same option, such as "h" for "help"; empty where there is none.
     std::string_view otherName{};
@@ -25,11 +25,11 @@ struct OptionSpec {
 };
 
 struct ParsedArguments {
-    /// For each option, in the order of the specs, the value given each time it was given; an
-    /// option without a value has an empty one each time.
+    /// For each known option, in their order, the value given each time it was given; an option
+    /// without a value has an empty one each time.
     std::vector<std::vector<std::string>> given{};
     std::vector<std::string> positional{};
-    /// The first option given that has no spec, as it was named, without its dashes.
+    /// The first option given that is not known, as it was named, without its dashes.
     std::optional<std::string> unknown{};
     /// The last option that lacks its value or has one it does not take, in a sentence.
     std::string valueProblem{};
@@ -37,6 +37,6 @@ struct ParsedArguments {
 
 /// Reads the arguments after the program's name (the first one).
 [[nodiscard]] ParsedArguments parseArguments(std::span<const char* const> arguments,
-                                             std::span<const OptionSpec> specs);
+                                             std::span<const KnownOption> options);
 
 } // namespace sorvane

@@ -24,19 +24,19 @@ namespace {
 // The most APCA Lc reaches, by magnitude.
 constexpr double apcaLimit = 108.0;
 
-// The options, in the order of the specs below.
+// The options, in the order of knownOptions below.
 enum Option : std::size_t { Help, Version, Background, Text, Check, Level, Large, Apca, Format };
 
-constexpr std::array optionSpecs{
-    OptionSpec{.name = "help", .otherName = "h"},
-    OptionSpec{.name = "version"},
-    OptionSpec{.name = "background", .takesValue = true},
-    OptionSpec{.name = "text", .takesValue = true},
-    OptionSpec{.name = "check"},
-    OptionSpec{.name = "level", .takesValue = true},
-    OptionSpec{.name = "large"},
-    OptionSpec{.name = "apca", .takesValue = true},
-    OptionSpec{.name = "format", .takesValue = true},
+constexpr std::array knownOptions{
+    KnownOption{.name = "help", .otherName = "h"},
+    KnownOption{.name = "version"},
+    KnownOption{.name = "background", .takesValue = true},
+    KnownOption{.name = "text", .takesValue = true},
+    KnownOption{.name = "check"},
+    KnownOption{.name = "level", .takesValue = true},
+    KnownOption{.name = "large"},
+    KnownOption{.name = "apca", .takesValue = true},
+    KnownOption{.name = "format", .takesValue = true},
 };
 
 CommandLine mistake(std::string what) {
@@ -44,7 +44,7 @@ CommandLine mistake(std::string what) {
 }
 
 std::string nameOf(Option option) {
-    return "--" + std::string{optionSpecs.at(option).name};
+    return "--" + std::string{knownOptions.at(option).name};
 }
 
 // One option's colour: one colour, or a declaration of its own half. Anything else says why not.
@@ -260,7 +260,7 @@ bool readStartingPair(const ParsedArguments& parsed, bool fromStandardInput, Col
 } // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments) {
-    const ParsedArguments parsed = parseArguments(arguments, optionSpecs);
+    const ParsedArguments parsed = parseArguments(arguments, knownOptions);
     if (auto error = parseError(parsed)) {
         return mistake(std::move(*error));
     }
