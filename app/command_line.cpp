@@ -25,7 +25,18 @@ namespace {
 constexpr double apcaLimit = 108.0;
 
 // The options, in the order of knownOptions below.
-enum Option : std::size_t { Help, Version, Background, Text, Check, Level, Large, Apca, Format };
+enum Option : std::size_t {
+    Help,
+    Version,
+    Background,
+    Text,
+    Check,
+    Level,
+    Large,
+    Apca,
+    Format,
+    PlatformTheme
+};
 
 constexpr std::array knownOptions{
     KnownOption{.name = "help", .otherName = "h"},
@@ -37,6 +48,8 @@ constexpr std::array knownOptions{
     KnownOption{.name = "large"},
     KnownOption{.name = "apca", .takesValue = true},
     KnownOption{.name = "format", .takesValue = true},
+    // Qt's own spelling, one dash, is the one its users know; two dashes work as well.
+    KnownOption{.name = "platformtheme", .takesValue = true},
 };
 
 CommandLine mistake(std::string what) {
@@ -117,6 +130,9 @@ constexpr std::string_view helpText =
     "                         magnitude (0 to 108).\n"
     "  --format <format>      With --check: text (the default, the report as the\n"
     "                         window copies it) or json (one object a pair).\n"
+    "  -platformtheme <name>  Open the window with this Qt platform theme, as\n"
+    "                         QT_QPA_PLATFORMTHEME names one; without it the window\n"
+    "                         takes a theme Qt has built in.\n"
     "\n"
     "Arguments:\n"
     "  -                      With --check: read the pairs from standard input, one\n"
@@ -287,6 +303,14 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
             fromStandardInput ? PairSource::StandardInput : PairSource::Arguments;
     } else if (const auto misplaced = checkOptionWithoutCheck(parsed)) {
         problem = *misplaced;
+    }
+    if (const auto theme = valueOf(parsed, PlatformTheme, problem)) {
+        if (checking) {
+            problem = "-platformtheme is not taken with --check, which opens no window";
+        } else if (theme->empty()) {
+            problem = "-platformtheme needs the name of a theme";
+        }
+        command.platformTheme = *theme;
     }
     const bool halvesGiven = readStartingPair(parsed, fromStandardInput, command.start, problem);
     if (!problem.empty()) {

@@ -24,6 +24,9 @@ struct CommandLine {
     ColourPair start{};
     /// Check: what is asked of each pair, and where the pairs come from.
     CheckRequest check{};
+    /// OpenWindow: the Qt platform theme the user names for the window; empty where the program
+    /// chooses (platform_theme.h).
+    std::string platformTheme{};
     /// ShowHelp, ShowVersion: what to print; Mistake: what is wrong, in one line, in the
     /// locale's encoding, as the arguments were.
     std::string text{};

@@ -48,5 +48,10 @@ int main(int argc, char* argv[]) {
     case sorvane::Request::OpenWindow:
         break;
     }
+    // A theme named on the command line is the user's choice, as in any Qt program: Qt and the
+    // window's theme choice read it where they read QT_QPA_PLATFORMTHEME.
+    if (!command.platformTheme.empty()) {
+        ::setenv("QT_QPA_PLATFORMTHEME", command.platformTheme.c_str(), 1);
+    }
     return sorvane::openWindow(argc, argv, command.start);
 }

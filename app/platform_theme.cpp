@@ -26,6 +26,7 @@ constexpr std::array desktopVariables{"XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION",
                                       "GNOME_DESKTOP_SESSION_ID", "DESKTOP_SESSION"};
 
 constexpr const char* themeVariable = "QT_QPA_PLATFORMTHEME";
+constexpr const char* styleVariable = "QT_STYLE_OVERRIDE";
 
 bool sameName(std::string_view a, std::string_view b) noexcept {
     return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
@@ -71,18 +72,24 @@ std::vector<std::vector<std::string>> installedThemePluginKeys() {
 
 } // namespace
 
+bool isPlasma(const DesktopSettings& desktop) {
+    return std::ranges::any_of(desktopsIn(desktop.currentDesktops),
+                               [](auto name) { return sameName(name, "KDE"); }) ||
+           (desktop.currentDesktops.empty() && desktop.kdeSession);
+}
+
 std::optional<std::string> builtInThemeFor(const DesktopSettings& desktop,
                                            const PluginLookup& pluginAnswersTo) {
     if (!desktop.userTheme.empty()) {
         return std::nullopt;
     }
+    if (isPlasma(desktop)) {
+        return pluginAnswersTo("kde") ? "gnome" : "kde";
+    }
     const auto desktops = desktopsIn(desktop.currentDesktops);
     const auto isDesktop = [&desktops](std::string_view name) {
         return std::ranges::any_of(desktops, [name](auto d) { return sameName(d, name); });
     };
-    if (isDesktop("KDE") || (desktop.currentDesktops.empty() && desktop.kdeSession)) {
-        return pluginAnswersTo("kde") ? "gnome" : "kde";
-    }
     if (std::ranges::any_of(gtkDesktops, isDesktop)) {
         return "gnome";
     }
@@ -106,22 +113,37 @@ PlatformThemeChoice::PlatformThemeChoice() {
     if (!theme) {
         return;
     }
-    ::setenv(themeVariable, theme->c_str(), 1);
-    m_named = true;
+    if (*theme != "kde") {
+        m_schemeFollowing =
+            isPlasma(desktop) ? SchemeFollowing::PortalThenPlasmaColours : SchemeFollowing::Portal;
+    }
+    setUntilStarted(themeVariable, theme->c_str());
+    if (environmentValue(styleVariable).empty()) {
+        setUntilStarted(styleVariable, "Fusion");
+    }
     for (const char* name : desktopVariables) {
-        if (const char* value = std::getenv(name); value != nullptr) {
-            m_hidden.push_back({.name = name, .value = value});
-            ::unsetenv(name);
-        }
+        setUntilStarted(name, nullptr);
     }
 }
 
 PlatformThemeChoice::~PlatformThemeChoice() {
-    for (const auto& variable : m_hidden) {
-        ::setenv(variable.name.c_str(), variable.value.c_str(), 1);
+    for (const auto& variable : m_saved) {
+        if (variable.value) {
+            ::setenv(variable.name.c_str(), variable.value->c_str(), 1);
+        } else {
+            ::unsetenv(variable.name.c_str());
+        }
     }
-    if (m_named) {
-        ::unsetenv(themeVariable);
+}
+
+void PlatformThemeChoice::setUntilStarted(const char* name, const char* value) {
+    const char* before = std::getenv(name);
+    m_saved.push_back(
+        {.name = name, .value = before ? std::optional<std::string>{before} : std::nullopt});
+    if (value) {
+        ::setenv(name, value, 1);
+    } else {
+        ::unsetenv(name);
     }
 }
 

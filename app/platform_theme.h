@@ -20,8 +20,8 @@
 // for that desktop and, while Qt builds its list, hides the desktop's name, so that the list
 // holds no name of a plugin. Plasma's plugin answers to "kde", the name of Qt's own KDE theme,
 // so on Plasma the built-in KDE theme is named only where no installed plugin has taken "kde";
-// otherwise the GNOME theme, which follows the desktop's light or dark colour scheme through the
-// portal where the Qt in use reads it.
+// otherwise the GNOME theme. Qt's KDE theme takes Plasma's colours itself; under the others the
+// program follows the desktop's light or dark colour scheme (desktop_colour_scheme.h).
 //
 // What this keeps and loses is written in the README ("The desktop's theme"). A tray icon, a
 // notification or a file dialog added later wants a look at this choice first: the plugins'
@@ -46,6 +46,9 @@ struct DesktopSettings {
 /// Whether an installed theme plugin answers to a theme name.
 using PluginLookup = std::function<bool(std::string_view name)>;
 
+/// Whether the desktop is Plasma, as Qt tells it.
+[[nodiscard]] bool isPlasma(const DesktopSettings& desktop);
+
 /// The built-in Qt theme to start with, or none where the user has named a theme.
 [[nodiscard]] std::optional<std::string> builtInThemeFor(const DesktopSettings& desktop,
                                                          const PluginLookup& pluginAnswersTo);
@@ -55,22 +58,42 @@ using PluginLookup = std::function<bool(std::string_view name)>;
 [[nodiscard]] bool anyPluginAnswersTo(const std::vector<std::vector<std::string>>& pluginKeys,
                                       std::string_view name);
 
-/// Names the built-in theme for the desktop in the environment and hides the desktop's name
-/// from Qt for as long as it lives; construct it just before QApplication and end it just after,
-/// so that the desktop's name is back for everything after Qt's start.
+/// Who makes the window follow the light or dark colour scheme the desktop states.
+enum class SchemeFollowing {
+    /// The theme: one the user named, or Qt's KDE theme, which reads Plasma's own colours.
+    Theme,
+    /// The program, from the portal's setting (desktop_colour_scheme.h).
+    Portal,
+    /// The program, from the portal's setting or else from Plasma's colours in kdeglobals: on
+    /// Plasma where its plugin has taken the KDE theme's name.
+    PortalThenPlasmaColours,
+};
+
+/// Names the built-in theme for the desktop in the environment, with Qt's Fusion style unless the
+/// user names a style (QT_STYLE_OVERRIDE), and hides the desktop's name from Qt for as long as it
+/// lives; construct it just before QApplication and end it just after, so that the environment
+/// is the user's again for everything after Qt's start.
+///
+/// The style is named because Qt's KDE theme asks for the style Plasma's settings name, Breeze,
+/// whose Qt 6 style plugin is built on KDE Frameworks; Fusion is what Qt's other themes ask for.
 class PlatformThemeChoice final {
 public:
     PlatformThemeChoice();
     ~PlatformThemeChoice();
     Q_DISABLE_COPY_MOVE(PlatformThemeChoice)
 
+    [[nodiscard]] SchemeFollowing schemeFollowing() const noexcept { return m_schemeFollowing; }
+
 private:
-    struct HiddenVariable {
+    // Sets a variable, or unsets it where value is null, until the choice ends.
+    void setUntilStarted(const char* name, const char* value);
+
+    struct SavedVariable {
         std::string name;
-        std::string value;
+        std::optional<std::string> value;
     };
-    std::vector<HiddenVariable> m_hidden;
-    bool m_named = false;
+    std::vector<SavedVariable> m_saved;
+    SchemeFollowing m_schemeFollowing = SchemeFollowing::Theme;
 };
 
 } // namespace sorvane

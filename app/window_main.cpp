@@ -5,6 +5,7 @@
 // attached to it, and Qt's event loop until the window ends the program.
 
 #include "app/clipboard_handover.h"
+#include "app/desktop_colour_scheme.h"
 #include "app/display_check.h"
 #include "app/display_opening.h"
 #include "app/multiple_request_guard.h"
@@ -38,6 +39,7 @@ sorvane_run_window(int argc, char** argv, const sorvane::ColourPair& start) {
     // The platform theme is chosen on purpose: platform_theme.h says which and why.
     auto themeChoice = std::make_unique<sorvane::PlatformThemeChoice>();
     QApplication app(qtArgc, argv);
+    const sorvane::SchemeFollowing schemeFollowing = themeChoice->schemeFollowing();
     themeChoice.reset();
     if (!displayOpening.opened()) {
         return EXIT_FAILURE;
@@ -51,6 +53,8 @@ sorvane_run_window(int argc, char** argv, const sorvane::ColourPair& start) {
     // family: the default family has no Japanese, and finding a fallback for it, and loading a
     // second Japanese font, was a sixth of the instructions of the start.
     QApplication::setFont(sorvane::labelFont(QApplication::font().pointSizeF()));
+    // Before the window is built, so that it shows in the desktop's scheme from its first frame.
+    const sorvane::DesktopColourScheme colourScheme{schemeFollowing};
 
     sorvane::QtWindow port;
     sorvane::frmMain form{port};

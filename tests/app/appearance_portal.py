@@ -5,11 +5,14 @@
 """A stand-in for the desktop portal's settings on a test's private session bus: it owns
 org.freedesktop.portal.Desktop and answers every question about org.freedesktop.appearance
 color-scheme with the value it was started with (0 no preference, 1 dark, 2 light), through
-each of the Settings interface's ways to read it, as GNOME's and Plasma's portals do.
+each of the Settings interface's ways to read it, as GNOME's and Plasma's portals do. A new value
+written on a line of its stdin becomes its answer, and it announces it with SettingChanged, as a
+portal does when the user changes the scheme.
 
     appearance_portal.py COLOR-SCHEME
 
-It writes "ready" on stdout once it owns the name. Tests run it through AppearancePortal.
+It writes "ready" on stdout once it owns the name, and "announced" after each announcement. Tests
+run it through AppearancePortal.
 """
 
 import os
@@ -32,12 +35,14 @@ def serve(color_scheme):
     import dbus.service
     from gi.repository import GLib
 
+    stated = [color_scheme]
+
     def setting(namespace, key):
         if (namespace, key) != (APPEARANCE, "color-scheme"):
             raise dbus.exceptions.DBusException(
                 f"no setting {namespace} {key}",
                 name="org.freedesktop.portal.Error.NotFound")
-        return dbus.UInt32(color_scheme)
+        return dbus.UInt32(stated[0])
 
     class Settings(dbus.service.Object):
         @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
@@ -70,7 +75,18 @@ def serve(color_scheme):
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     name = dbus.service.BusName(PORTAL, bus, do_not_queue=True)
-    Settings(bus, PORTAL_PATH)
+    settings = Settings(bus, PORTAL_PATH)
+
+    def change(_source, _condition):
+        line = sys.stdin.readline()
+        if not line:
+            return False
+        stated[0] = int(line)
+        settings.SettingChanged(APPEARANCE, "color-scheme", dbus.UInt32(stated[0]))
+        print("announced", flush=True)
+        return True
+
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, change)
     print("ready", flush=True)
     GLib.MainLoop().run()
     del name
@@ -83,15 +99,27 @@ class AppearancePortal:
         self.log = open(os.path.join(log_dir, "appearance-portal.log"), "wb")
         self.process = subprocess.Popen(
             [sys.executable, "-B", os.path.abspath(__file__), str(color_scheme)],
-            env=dict(os.environ, **bus.env), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            env=dict(os.environ, **bus.env), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=self.log, bufsize=0)
-        started = select.select([self.process.stdout], [], [], REACTION_SECONDS)[0]
-        if not started or self.process.stdout.readline().decode().strip() != "ready":
+        if not self._said("ready"):
             self.close()
             raise Failure(f"the appearance portal did not start (see {self.log.name})")
 
+    def _said(self, word):
+        spoke = select.select([self.process.stdout], [], [], REACTION_SECONDS)[0]
+        return bool(spoke) and self.process.stdout.readline().decode().strip() == word
+
+    def announce(self, color_scheme):
+        """States a new colour scheme and announces it, as the desktop does when the user
+        changes it."""
+        self.process.stdin.write(f"{color_scheme}\n".encode())
+        if not self._said("announced"):
+            raise Failure(f"the appearance portal did not announce {color_scheme} "
+                          f"(see {self.log.name})")
+
     def close(self):
         stop(self.process)
+        self.process.stdin.close()
         self.process.stdout.close()
         self.log.close()
 

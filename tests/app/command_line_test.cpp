@@ -102,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                              {.source = PairSource::StandardInput, .apcaMinimum = 0.0}}),
     RowName{});
 
+// A theme named on the command line, as Qt spells the option and as this program's others are.
+TEST(CommandLine, PlatformThemeIsTheUsersForTheWindow) {
+    for (const auto& arguments : {std::vector<const char*>{"-platformtheme", "gtk3"},
+                                  std::vector<const char*>{"--platformtheme=gtk3", "--text=red"}}) {
+        const CommandLine command = readWith(arguments);
+        EXPECT_EQ(command.request, Request::OpenWindow) << command.text;
+        EXPECT_EQ(command.platformTheme, "gtk3");
+    }
+    EXPECT_EQ(readWith({}).platformTheme, "");
+}
+
 TEST(CommandLine, CheckReadsThePairGiven) {
     const CommandLine command =
         readWith({"--check", "--text", "color: #333", "--background", "#fafafa"});
@@ -168,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"stray_argument_with_check", {"--check", "stdin"}, "unexpected argument 'stdin'"},
         Refusal{
             "format_without_check", {"--format", "json"}, "--format is taken only with --check"},
+        Refusal{"platform_theme_with_check",
+                {"--check", "-", "-platformtheme", "gtk3"},
+                "-platformtheme is not taken with --check, which opens no window"},
+        Refusal{"platform_theme_empty",
+                {"-platformtheme", ""},
+                "-platformtheme needs the name of a theme"},
         Refusal{"escape_sequence_and_line_end",
                 {"--background", "\x1b]0;title\x07\n"},
                 "--background: no colour in $'\\E'']0;title'$'\\a\\n'"}),

@@ -4,7 +4,8 @@
 
 """sorvane under the settings of the desktops people run, with those desktops' Qt theme plugins
 installed: it loads neither GTK nor KDE Frameworks for a theme, yet a theme the user names is
-loaded, and where the Qt in use reads it, a dark colour scheme the desktop states is followed.
+loaded, and the light or dark colour scheme the desktop states is followed: the portal's, as the
+window starts and when it changes, and on Plasma the colours of kdeglobals where no portal runs.
 
     desktop_theme_test.py PATH/TO/sorvane
 
@@ -17,7 +18,7 @@ import re
 import subprocess
 import sys
 
-from desktop.checks import Failure, expect_equal
+from desktop.checks import Failure, expect_equal, read_until
 from desktop.frame import main, require_debian_module, run_cases
 from desktop.program import Program
 from desktop.session_bus import SessionBus
@@ -36,10 +37,39 @@ THEME_PLUGINS = "/usr/lib/*/qt6/plugins/platformthemes"
 GTK_PLUGIN = ("libqgtk3.so", "qt6-gtk-platformtheme")
 PLASMA_PLUGIN = ("KDEPlasmaPlatformTheme6.so", "plasma-integration (Debian 13)")
 
-# The colour scheme the portal states for dark, and how light a pixel of the window's own
-# background may be under it (out of 255).
+# The colour schemes the portal states, and where a dark and a light background part (lightness
+# out of 255).
 PREFER_DARK = 1
+PREFER_LIGHT = 2
 DARKEST_LIGHT_BACKGROUND = 128
+
+# Plasma's dark colours (Breeze Dark) as kdeglobals holds them: Qt's KDE theme reads a scheme only
+# where it names its buttons' colours.
+PLASMA_DARK_COLOURS = """[Colors:Button]
+BackgroundNormal=41,44,48
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:Tooltip]
+BackgroundNormal=41,44,48
+ForegroundNormal=252,252,252
+
+[Colors:View]
+BackgroundAlternate=29,31,34
+BackgroundNormal=20,22,24
+ForegroundInactive=161,169,177
+ForegroundLink=29,153,243
+ForegroundNormal=252,252,252
+ForegroundVisited=155,89,182
+
+[Colors:Window]
+BackgroundNormal=32,35,38
+ForegroundInactive=161,169,177
+ForegroundNormal=252,252,252
+"""
 
 
 def installed(plugin):
@@ -62,12 +92,6 @@ def maps_gtk(program):
         raise Failure("the GTK 3 theme the user named was not loaded: no libgtk-3 is mapped")
 
 
-def qt_version():
-    result = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6gui6"],
-                            capture_output=True, text=True, check=True)
-    return tuple(int(part) for part in result.stdout.split("+")[0].split(".")[:2])
-
-
 def background_lightness(program):
     """The lightness of the menu bar's empty right end, which shows the palette's own colour."""
     shot = program.screenshot()
@@ -78,30 +102,62 @@ def background_lightness(program):
     return int(colour)
 
 
+def shows_scheme(program, dark):
+    """Waits for the window's background to be dark or light, as the scheme asks."""
+    lightness = read_until(lambda: background_lightness(program) < DARKEST_LIGHT_BACKGROUND, dark)
+    if lightness != dark:
+        raise Failure(f"the desktop states a {'dark' if dark else 'light'} colour scheme, but the "
+                      f"window's background is not (lightness {background_lightness(program)} "
+                      f"of 255)")
+
+
 def follows_a_dark_scheme(program):
-    lightness = background_lightness(program)
-    if lightness >= DARKEST_LIGHT_BACKGROUND:
-        raise Failure(f"the desktop states a dark colour scheme, but the window's background "
-                      f"is light ({lightness} of 255)")
+    shows_scheme(program, dark=True)
 
 
-def with_the_portal_stating_dark(binary, server, log_dir):
-    """GNOME's settings with a portal that states a dark colour scheme, on a bus of the test's
-    own."""
+def with_the_portal(binary, server, log_dir):
+    """GNOME's settings with a portal that states a dark colour scheme, then light, then dark
+    again, on a bus of the test's own."""
     require_debian_module("desktop_theme_test", "dbus", "python3-dbus")
     from appearance_portal import AppearancePortal
     bus = SessionBus(server, log_dir, name="dark")
     portal = None
+
+    def follows_the_change_to_light(program):
+        portal.announce(PREFER_LIGHT)
+        shows_scheme(program, dark=False)
+
+    def follows_the_change_back_to_dark(program):
+        portal.announce(PREFER_DARK)
+        shows_scheme(program, dark=True)
+
     try:
         portal = AppearancePortal(bus, log_dir, PREFER_DARK)
         return run_cases(
             lambda name: Program(binary, server, log_dir, name,
                                  env=dict(GNOME, DBUS_SESSION_BUS_ADDRESS=bus.address)),
-            "gnome_dark", [follows_a_dark_scheme])
+            "gnome_portal", [follows_a_dark_scheme, follows_the_change_to_light,
+                             follows_the_change_back_to_dark])
     finally:
         if portal is not None:
             portal.close()
         bus.close()
+
+
+def with_plasma_colours(binary, server, log_dir):
+    """Plasma's settings with its dark colours in kdeglobals and no portal: Qt's KDE theme reads
+    them where it is used (Debian 12), the program where Plasma's plugin has taken its name."""
+    config_home = os.path.join(log_dir, "plasma-config")
+    os.mkdir(config_home)
+    with open(os.path.join(config_home, "kdeglobals"), "w", encoding="utf-8") as kdeglobals:
+        kdeglobals.write(PLASMA_DARK_COLOURS)
+    empty = os.path.join(log_dir, "no-system-config")
+    os.mkdir(empty)
+    return run_cases(
+        lambda name: Program(binary, server, log_dir, name,
+                             env=dict(PLASMA, XDG_CONFIG_HOME=config_home,
+                                      XDG_CONFIG_DIRS=empty)),
+        "plasma_dark_colours", [follows_a_dark_scheme])
 
 
 def run(binary, server, log_dir):
@@ -124,13 +180,8 @@ def run(binary, server, log_dir):
         lambda name: Program(binary, server, log_dir, name,
                              env=dict(GNOME, QT_QPA_PLATFORMTHEME="gtk3")),
         "gnome_user_names_gtk3", [maps_gtk])
-    # Qt's own GNOME theme asks the portal for the scheme as it starts from Qt 6.9 on; before, it
-    # hears only a change made while the program runs (Qt 6.5 to 6.8), or nothing (Qt 6.4).
-    if qt_version() >= (6, 9):
-        failures += with_the_portal_stating_dark(binary, server, log_dir)
-    else:
-        print("skip gnome_dark: Qt before 6.9 reads no colour scheme from the portal at start",
-              flush=True)
+    failures += with_the_portal(binary, server, log_dir)
+    failures += with_plasma_colours(binary, server, log_dir)
     return failures
 
 
