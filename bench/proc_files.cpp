@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace bench {
 namespace {
@@ -17,6 +18,23 @@ std::optional<std::string> readFile(const std::string& path) {
         return std::nullopt;
     }
     return std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+}
+
+// A "Name:   123 kB" line of a /proc file. Kernel threads and processes that have ended, zombies
+// among them, have no memory left to report, and their files lack the line or cannot be read.
+std::optional<std::uint64_t> readKibField(const std::string& path, std::string_view name) {
+    std::ifstream file{path};
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with(name)) {
+            std::istringstream value{line.substr(name.size())};
+            std::uint64_t kib = 0;
+            if (value >> kib) {
+                return kib;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,19 +71,11 @@ std::optional<ProcStat> readProcStat(pid_t pid) {
 }
 
 std::optional<std::uint64_t> readPeakResidentKib(pid_t pid) {
-    std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:")) {
-            std::istringstream value{line.substr(6)};
-            std::uint64_t kib = 0;
-            if (value >> kib) {
-                return kib;
-            }
-        }
-    }
-    // Kernel threads and zombies have no memory left to report.
-    return std::nullopt;
+    return readKibField("/proc/" + std::to_string(pid) + "/status", "VmHWM:");
+}
+
+std::optional<std::uint64_t> readPrivateDirtyKib(pid_t pid) {
+    return readKibField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Private_Dirty:");
 }
 
 } // namespace bench

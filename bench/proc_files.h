@@ -20,6 +20,10 @@ struct ProcStat {
 };
 
 [[nodiscard]] std::optional<ProcStat> readProcStat(pid_t pid);
+// VmHWM: the most the process has had resident at once.
 [[nodiscard]] std::optional<std::uint64_t> readPeakResidentKib(pid_t pid);
+// Private_Dirty: the pages the process has written and no other process maps, what it costs the
+// machine on its own, unlike RSS, which counts the shared libraries every program maps too.
+[[nodiscard]] std::optional<std::uint64_t> readPrivateDirtyKib(pid_t pid);
 
 } // namespace bench

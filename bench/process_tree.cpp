@@ -177,6 +177,7 @@ Usage ProcessTree::freeze() const {
             continue;
         }
         usage.peakResidentKib += readPeakResidentKib(pid).value_or(0);
+        usage.privateDirtyKib += readPrivateDirtyKib(pid).value_or(0);
         usage.cpuMilliseconds +=
             cpuMilliseconds(pid, *stat) +
             static_cast<double>(stat->reapedChildrenTicks) * millisecondsPerTick();

@@ -18,6 +18,7 @@ namespace bench {
 
 struct Usage {
     std::uint64_t peakResidentKib = 0; // VmHWM, summed over the tree
+    std::uint64_t privateDirtyKib = 0; // Private_Dirty, summed over the tree
     double cpuMilliseconds = 0.0;      // user and system time, the tree's reaped children too
 };
 

@@ -37,6 +37,9 @@
 #     image of the program's own. The probe looks at the pixels (GetImage of the whole window)
 #     each time the DAMAGE extension reports a change to them, and times the frame by that report.
 #   - peak RSS: VmHWM of every process of the program's tree, summed, at that moment;
+#   - private dirty: Private_Dirty of every process of the tree (from smaps_rollup), summed, at
+#     that moment: the pages the program has written for itself, which no other program shares,
+#     where RSS also counts the libraries every program maps;
 #   - CPU: user and system time of the tree until that moment (processes' CPU clocks, in ns).
 # The probe then stops and kills the whole tree. The programs run with a clean environment: a
 # private HOME and XDG_RUNTIME_DIR kept for the whole benchmark, and LANG=C.UTF-8.

@@ -5,6 +5,7 @@
 //   milliseconds until its top-level window was mapped
 //   milliseconds until its first frame was painted on that window
 //   peak resident memory of the program and its children then, in KiB
+//   their private dirty memory then, in KiB
 //   CPU time they had used by then, in milliseconds
 // Times count from just before the program is executed. The program and everything it started
 // are stopped at that moment, measured, and killed.
@@ -91,7 +92,7 @@ int main(int argc, char* argv[]) {
         std::cout << std::fixed << std::setprecision(2)
                   << millisecondsBetween(started, frame.mapped) << '\t'
                   << millisecondsBetween(started, frame.painted) << '\t' << usage.peakResidentKib
-                  << '\t' << usage.cpuMilliseconds << '\n';
+                  << '\t' << usage.privateDirtyKib << '\t' << usage.cpuMilliseconds << '\n';
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "startup-probe: " << error.what() << '\n';

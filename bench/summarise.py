@@ -7,8 +7,8 @@ range of each figure, the subject's figure divided by each program's, and whethe
 meets its targets against the peers and the floors.
 
 Input: a tab-separated file, one run a line: program, run, mapped ms, first frame ms,
-peak RSS KiB, CPU ms. The table lists the subject, then the floors, then the peers from the
-fastest to the slowest.
+peak RSS KiB, private dirty KiB, CPU ms. The table lists the subject, then the floors, then the
+peers from the fastest to the slowest.
 """
 
 import argparse
@@ -25,6 +25,7 @@ class Figures:
     mapped_ms: list = field(default_factory=list)
     frame_ms: list = field(default_factory=list)
     rss_mib: list = field(default_factory=list)
+    dirty_mib: list = field(default_factory=list)
     cpu_ms: list = field(default_factory=list)
 
 
@@ -32,6 +33,7 @@ COLUMNS = [  # attribute, heading, format
     ("frame_ms", "first painted frame, ms", "{:.1f}"),
     ("mapped_ms", "window mapped, ms", "{:.1f}"),
     ("rss_mib", "peak RSS, MiB", "{:.1f}"),
+    ("dirty_mib", "private dirty, MiB", "{:.1f}"),
     ("cpu_ms", "CPU until painted, ms", "{:.1f}"),
 ]
 RATIO_COLUMNS = ["frame_ms", "rss_mib", "cpu_ms"]
@@ -43,13 +45,14 @@ def read_runs(lines):
         if not line.strip():
             continue
         words = line.rstrip("\n").split("\t")
-        if len(words) != 6:
-            raise ValueError(f"line {number}: expected 6 tab-separated fields, got {len(words)}")
-        name, _run, mapped, frame, rss_kib, cpu = words
+        if len(words) != 7:
+            raise ValueError(f"line {number}: expected 7 tab-separated fields, got {len(words)}")
+        name, _run, mapped, frame, rss_kib, dirty_kib, cpu = words
         figures = programs.setdefault(name, Figures())
         figures.mapped_ms.append(float(mapped))
         figures.frame_ms.append(float(frame))
         figures.rss_mib.append(float(rss_kib) / 1024)
+        figures.dirty_mib.append(float(dirty_kib) / 1024)
         figures.cpu_ms.append(float(cpu))
     return programs
 

@@ -24,16 +24,17 @@ check() {
     fi
 }
 
-# A line of four numbers, the map no later than the first frame, memory and CPU spent.
+# A line of five numbers, the map no later than the first frame, memory and CPU spent, and no
+# more memory written than was ever resident.
 figures_verdict() {
-    local line=$1 mapped painted rss cpu
-    read -r mapped painted rss cpu <<<"$line"
-    if ! [[ $line =~ ^[0-9.]+$'\t'[0-9.]+$'\t'[0-9]+$'\t'[0-9.]+$ ]]; then
+    local line=$1 mapped painted rss dirty cpu
+    read -r mapped painted rss dirty cpu <<<"$line"
+    if ! [[ $line =~ ^[0-9.]+$'\t'[0-9.]+$'\t'[0-9]+$'\t'[0-9]+$'\t'[0-9.]+$ ]]; then
         echo "bad line '$line'"
         return
     fi
-    awk -v m="$mapped" -v p="$painted" -v r="$rss" -v c="$cpu" \
-        'BEGIN { if (m <= p && r > 0 && c > 0) print "ok"; else print "implausible figures"; }'
+    awk -v m="$mapped" -v p="$painted" -v r="$rss" -v d="$dirty" -v c="$cpu" \
+        'BEGIN { print (m <= p && 0 < d && d <= r && c > 0) ? "ok" : "implausible figures"; }'
 }
 
 # Each case: name, expected exit status, words the error must hold, probe arguments.

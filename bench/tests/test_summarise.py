@@ -10,12 +10,13 @@ import summarise
 
 
 def runs(*rows):
-    """Runs as the benchmark writes them: program, run, mapped, frame, RSS KiB, CPU ms."""
+    """Runs as the benchmark writes them: program, run, mapped, frame, RSS KiB, private dirty
+    KiB, CPU ms."""
     return io.StringIO("".join("\t".join(str(value) for value in row) + "\n" for row in rows))
 
 
-def program_runs(name, frames, rss_mib=10, cpu_ms=50):
-    return [(name, run, frame / 2, frame, rss_mib * 1024, cpu_ms)
+def program_runs(name, frames, rss_mib=10, dirty_mib=4, cpu_ms=50):
+    return [(name, run, frame / 2, frame, rss_mib * 1024, dirty_mib * 1024, cpu_ms)
             for run, frame in enumerate(frames, start=1)]
 
 
@@ -24,6 +25,21 @@ class FiguresTest(unittest.TestCase):
         programs = summarise.read_runs(runs(*program_runs("sorvane", [30, 10, 20])))
         rows = summarise.table(programs, "sorvane", [])
         self.assertIn("| 20.0 (10.0–30.0) |", rows[2])
+
+    def test_each_figure_under_its_heading_in_order(self):
+        programs = summarise.read_runs(runs(
+            ("sorvane", 1, 15, 30, 10 * 1024, 4 * 1024, 50),
+            ("sorvane", 2, 25, 40, 12 * 1024, 6 * 1024, 70)))
+        header, _, row = summarise.table(programs, "sorvane", [])
+        headings = header.strip("| ").split(" | ")[2:7]
+        cells = row.strip("| ").split(" | ")[2:7]
+        self.assertEqual(list(zip(headings, cells)), [
+            ("first painted frame, ms", "35.0 (30.0–40.0)"),
+            ("window mapped, ms", "20.0 (15.0–25.0)"),
+            ("peak RSS, MiB", "11.0 (10.0–12.0)"),
+            ("private dirty, MiB", "5.0 (4.0–6.0)"),
+            ("CPU until painted, ms", "60.0 (50.0–70.0)"),
+        ])
 
     def test_even_number_of_runs_takes_the_middle_pair(self):
         programs = summarise.read_runs(runs(*program_runs("peer", [10, 20, 40, 1000])))
@@ -44,9 +60,13 @@ class FiguresTest(unittest.TestCase):
         names = [row.split(" | ")[0].lstrip("| ") for row in rows[2:]]
         self.assertEqual(names, ["sorvane", "floor-xcb", "floor-qt", "fast-peer", "slow-peer"])
 
-    def test_rejects_a_short_line_naming_it(self):
-        with self.assertRaisesRegex(ValueError, "line 2"):
-            summarise.read_runs(io.StringIO("a\t1\t1\t1\t1\t1\nb\t1\t1\n"))
+    def test_rejects_a_line_of_the_wrong_length_naming_it(self):
+        full = "a\t1\t1\t1\t1\t1\t1\n"
+        cases = [  # the figures of a run without private dirty memory, one too many, too few
+            "b\t1\t1\t1\t1\t1\n", "b\t1\t1\t1\t1\t1\t1\t1\n", "b\t1\t1\n"]
+        for line in cases:
+            with self.subTest(line=line), self.assertRaisesRegex(ValueError, "line 2"):
+                summarise.read_runs(io.StringIO(full + line))
 
 
 class TargetsTest(unittest.TestCase):
