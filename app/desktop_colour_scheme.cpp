@@ -25,8 +25,9 @@ const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Setting
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colourSchemeKey = QStringLiteral("color-scheme");
 
-// The portal's first version wraps the value of Read in a variant of its own, later ones do not;
-// a value is taken only where it is a number after at most those two wrappings.
+// Read, which every version of the portal has, answers with the value in a variant of its own
+// inside the answer's variant; an announced change holds it in one. A value is taken only where
+// it is a number inside at most those two.
 std::optional<unsigned> portalNumber(QVariant value) {
     for (int unwrapped = 0;
          unwrapped < 2 && value.metaType() == QMetaType::fromType<QDBusVariant>(); ++unwrapped) {
