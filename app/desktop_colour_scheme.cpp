@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace sorvane {
@@ -73,11 +75,11 @@ std::optional<QColor> plasmaColour(const QSettings& colours, const QString& key)
     if (parts.size() != 3) {
         return std::nullopt;
     }
-    int channels[3]{};
-    for (int index = 0; index < 3; ++index) {
+    std::array<int, 3> channels{};
+    for (std::size_t index = 0; index < channels.size(); ++index) {
         bool isNumber = false;
-        channels[index] = parts[index].trimmed().toInt(&isNumber);
-        if (!isNumber || channels[index] < 0 || channels[index] > 255) {
+        channels.at(index) = parts[static_cast<qsizetype>(index)].trimmed().toInt(&isNumber);
+        if (!isNumber || channels.at(index) < 0 || channels.at(index) > 255) {
             return std::nullopt;
         }
     }
@@ -154,9 +156,7 @@ DesktopColourScheme::DesktopColourScheme(SchemeFollowing following) {
         following == SchemeFollowing::PortalThenPlasmaColours) {
         scheme = schemeFromPlasmaColours();
     }
-    if (scheme != ColourScheme::NoPreference) {
-        showColourScheme(scheme);
-    }
+    show(scheme);
     QDBusConnection::sessionBus().connect(
         portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
         SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
@@ -168,7 +168,15 @@ void DesktopColourScheme::portalSettingChanged(const QString& group, const QStri
         return;
     }
     if (const auto number = portalNumber(value.variant())) {
-        showColourScheme(schemeOfPortalValue(*number));
+        show(schemeOfPortalValue(*number));
+    }
+}
+
+void DesktopColourScheme::show(ColourScheme scheme) {
+    // A new application palette polishes every widget again: only for a change of scheme.
+    if (scheme != m_shown) {
+        showColourScheme(scheme);
+        m_shown = scheme;
     }
 }
 

@@ -37,6 +37,11 @@ void showColourScheme(ColourScheme scheme);
 class DesktopColourScheme final : public QObject {
     Q_OBJECT
 
+    void show(ColourScheme scheme);
+
+    // The theme's own colours are what the window starts with.
+    ColourScheme m_shown = ColourScheme::NoPreference;
+
 public:
     /// How long the portal has to answer as the window starts. A running portal answers within
     /// a millisecond; one the bus has to start first may take longer, and then the window starts

@@ -139,8 +139,9 @@ PlatformThemeChoice::~PlatformThemeChoice() {
 void PlatformThemeChoice::setUntilStarted(const char* name, const char* value) {
     const char* before = std::getenv(name);
     m_saved.push_back(
-        {.name = name, .value = before ? std::optional<std::string>{before} : std::nullopt});
-    if (value) {
+        {.name = name,
+         .value = before != nullptr ? std::optional<std::string>{before} : std::nullopt});
+    if (value != nullptr) {
         ::setenv(name, value, 1);
     } else {
         ::unsetenv(name);

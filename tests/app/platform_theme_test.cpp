@@ -7,7 +7,10 @@
 #include "app/platform_theme.h"
 #include "tests/row_name.h"
 
+#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -56,6 +59,78 @@ TEST(ThemePlugins, AnswerToTheirKeysWithoutRegardToCase) {
     EXPECT_TRUE(anyPluginAnswersTo(plugins, "flatpak"));
     EXPECT_FALSE(anyPluginAnswersTo(plugins, "kde"));
     EXPECT_FALSE(anyPluginAnswersTo({}, "kde"));
+}
+
+// The environment Qt reads as it starts, set for one case and put back after it.
+class StartEnvironment : public testing::Test {
+protected:
+    static constexpr std::array names{"QT_QPA_PLATFORMTHEME",     "QT_STYLE_OVERRIDE",
+                                      "XDG_CURRENT_DESKTOP",      "KDE_FULL_SESSION",
+                                      "GNOME_DESKTOP_SESSION_ID", "DESKTOP_SESSION"};
+
+    void SetUp() override {
+        for (const char* name : names) {
+            if (const char* value = std::getenv(name)) {
+                m_before[name] = value;
+            }
+            ::unsetenv(name);
+        }
+    }
+
+    void TearDown() override {
+        for (const char* name : names) {
+            ::unsetenv(name);
+        }
+        for (const auto& [name, value] : m_before) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+    static std::map<std::string, std::string> current() {
+        std::map<std::string, std::string> values;
+        for (const char* name : names) {
+            if (const char* value = std::getenv(name)) {
+                values[name] = value;
+            }
+        }
+        return values;
+    }
+
+private:
+    std::map<std::string, std::string> m_before;
+};
+
+TEST_F(StartEnvironment, NamesThemeAndStyleForQtsStartThenGivesTheUsersBack) {
+    ::setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    ::setenv("DESKTOP_SESSION", "gnome", 1);
+    const auto users = current();
+    {
+        const PlatformThemeChoice choice;
+        EXPECT_EQ(current(), (std::map<std::string, std::string>{{"QT_QPA_PLATFORMTHEME", "gnome"},
+                                                                 {"QT_STYLE_OVERRIDE", "Fusion"}}));
+        EXPECT_EQ(choice.schemeFollowing(), SchemeFollowing::Portal);
+    }
+    EXPECT_EQ(current(), users);
+}
+
+TEST_F(StartEnvironment, KeepsTheStyleTheUserNames) {
+    ::setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
+    ::setenv("QT_STYLE_OVERRIDE", "Windows", 1);
+    {
+        const PlatformThemeChoice choice;
+        EXPECT_STREQ(std::getenv("QT_STYLE_OVERRIDE"), "Windows");
+    }
+    EXPECT_STREQ(std::getenv("QT_STYLE_OVERRIDE"), "Windows");
+    EXPECT_STREQ(std::getenv("XDG_CURRENT_DESKTOP"), "XFCE");
+}
+
+TEST_F(StartEnvironment, ChangesNothingWhereTheUserNamesATheme) {
+    ::setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
+    ::setenv("QT_QPA_PLATFORMTHEME", "gtk3", 1);
+    const auto users = current();
+    const PlatformThemeChoice choice;
+    EXPECT_EQ(current(), users);
+    EXPECT_EQ(choice.schemeFollowing(), SchemeFollowing::Theme);
 }
 
 } // namespace
