@@ -180,6 +180,10 @@ def run(binary, server, log_dir):
         lambda name: Program(binary, server, log_dir, name,
                              env=dict(GNOME, QT_QPA_PLATFORMTHEME="gtk3")),
         "gnome_user_names_gtk3", [maps_gtk])
+    failures += run_cases(
+        lambda name: Program(binary, server, log_dir, name, env=GNOME,
+                             arguments=("-platformtheme", "gtk3")),
+        "gnome_user_names_gtk3_on_the_command_line", [maps_gtk])
     failures += with_the_portal(binary, server, log_dir)
     failures += with_plasma_colours(binary, server, log_dir)
     return failures
