@@ -3,18 +3,15 @@
 
 #include "app/desktop_colour_scheme.h"
 
+#include "app/fusion_dark_palette.h"
+#include "app/plasma_colours.h"
+
 #include <QApplication>
-#include <QColor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QPalette>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QStringList>
 #include <QVariant>
-#include <array>
-#include <cstddef>
 #include <optional>
 
 namespace sorvane {
@@ -58,67 +55,6 @@ ColourScheme schemeFromPortal() {
     return number ? schemeOfPortalValue(*number) : ColourScheme::NoPreference;
 }
 
-ColourScheme schemeFromPlasmaColours() {
-    // The user's file first, then the system's, as Plasma reads them.
-    for (const QString& path : QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
-                                                         QStringLiteral("kdeglobals"))) {
-        if (const auto scheme = schemeOfPlasmaColours(path); scheme != ColourScheme::NoPreference) {
-            return scheme;
-        }
-    }
-    return ColourScheme::NoPreference;
-}
-
-std::optional<QColor> plasmaColour(const QSettings& colours, const QString& key) {
-    // "r,g,b" reads as a list of three numbers.
-    const QStringList parts = colours.value(key).toStringList();
-    if (parts.size() != 3) {
-        return std::nullopt;
-    }
-    std::array<int, 3> channels{};
-    for (std::size_t index = 0; index < channels.size(); ++index) {
-        bool isNumber = false;
-        channels.at(index) = parts[static_cast<qsizetype>(index)].trimmed().toInt(&isNumber);
-        if (!isNumber || channels.at(index) < 0 || channels.at(index) > 255) {
-            return std::nullopt;
-        }
-    }
-    return QColor(channels[0], channels[1], channels[2]);
-}
-
-// Fusion's colours turned dark: the same derived shades around a dark grey window, light text,
-// the same highlight. Qt's GNOME and generic themes have no dark colours of their own before Qt
-// 6.9, whatever scheme is asked of them.
-QPalette darkPalette() {
-    const QColor window(50, 50, 50);
-    const QColor text(240, 240, 240);
-    const QColor disabledText(127, 127, 127);
-    const QColor dark = window.darker(150);
-    const QColor mid = window.darker(130);
-    const QColor shadow = dark.darker(135);
-
-    QPalette palette(text, window, window.lighter(150), dark, mid, text, QColor(30, 30, 30));
-    palette.setColor(QPalette::Midlight, mid.lighter(110));
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Shadow, shadow);
-    palette.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-    palette.setColor(QPalette::ToolTipBase, window);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, disabledText);
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, QColor(94, 180, 255));
-    palette.setColor(QPalette::LinkVisited, QColor(190, 150, 255));
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, disabledText);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Base, window);
-    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
-    return palette;
-}
-
 } // namespace
 
 ColourScheme schemeOfPortalValue(unsigned value) noexcept {
@@ -132,31 +68,17 @@ ColourScheme schemeOfPortalValue(unsigned value) noexcept {
     }
 }
 
-ColourScheme schemeOfPlasmaColours(const QString& kdeglobalsPath) {
-    const QSettings colours(kdeglobalsPath, QSettings::IniFormat);
-    const auto background = plasmaColour(colours, QStringLiteral("Colors:Window/BackgroundNormal"));
-    const auto text = plasmaColour(colours, QStringLiteral("Colors:Window/ForegroundNormal"));
-    if (!background || !text || background->lightness() == text->lightness()) {
-        return ColourScheme::NoPreference;
-    }
-    return background->lightness() < text->lightness() ? ColourScheme::Dark : ColourScheme::Light;
-}
-
-void showColourScheme(ColourScheme scheme) {
+QPalette paletteOf(ColourScheme scheme) {
     // A palette that sets no colour gives every colour back to the theme.
-    QApplication::setPalette(scheme == ColourScheme::Dark ? darkPalette() : QPalette{});
+    return scheme == ColourScheme::Dark ? fusionDarkPalette() : QPalette{};
 }
 
-DesktopColourScheme::DesktopColourScheme(SchemeFollowing following) {
+DesktopColourScheme::DesktopColourScheme(SchemeFollowing following)
+    : m_following{following} {
     if (following == SchemeFollowing::Theme) {
         return;
     }
-    ColourScheme scheme = schemeFromPortal();
-    if (scheme == ColourScheme::NoPreference &&
-        following == SchemeFollowing::PortalThenPlasmaColours) {
-        scheme = schemeFromPlasmaColours();
-    }
-    show(scheme);
+    show(schemeFromPortal());
     QDBusConnection::sessionBus().connect(
         portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
         SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
@@ -173,10 +95,15 @@ void DesktopColourScheme::portalSettingChanged(const QString& group, const QStri
 }
 
 void DesktopColourScheme::show(ColourScheme scheme) {
-    // A new application palette polishes every widget again: only for a change of scheme.
-    if (scheme != m_shown) {
-        showColourScheme(scheme);
-        m_shown = scheme;
+    // Plasma writes its new colours before its portal announces the scheme they make.
+    const auto plasma = m_following == SchemeFollowing::PlasmaColoursThenPortal
+                            ? usersPlasmaPalette()
+                            : std::nullopt;
+    const QPalette palette = plasma.value_or(paletteOf(scheme));
+    // A new application palette polishes every widget again: only for new colours.
+    if (palette != m_shown || palette.resolveMask() != m_shown.resolveMask()) {
+        QApplication::setPalette(palette);
+        m_shown = palette;
     }
 }
 

@@ -8,13 +8,16 @@
 //
 // GNOME, Plasma and the desktops that share their portal state the scheme in the desktop portal's
 // org.freedesktop.appearance color-scheme setting, and say so again when it changes. Qt's GNOME
-// theme reads that setting as the program starts only from Qt 6.9 on; Qt 6.8 hears only a
-// change made while the program runs, and Qt 6.4 nothing. Plasma keeps its colours in kdeglobals
-// as well, where the portal is not running. So the program reads both itself.
+// theme reads that setting as the program starts only from Qt 6.9 on, and has dark colours only
+// from then; Qt 6.8 hears only a change made while the program runs, and Qt 6.4 nothing. So the
+// program reads it itself and shows Fusion's colours, light or dark. On Plasma, where Plasma's
+// plugin has kept Qt's KDE theme out, it shows Plasma's own colours from kdeglobals instead,
+// light or dark as they are, and reads them again whenever the portal announces a new scheme.
 
 #include "app/platform_theme.h"
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <chrono>
 
@@ -27,20 +30,20 @@ enum class ColourScheme { NoPreference, Light, Dark };
 /// The scheme a portal's color-scheme value states: 1 dark, 2 light, anything else none.
 [[nodiscard]] ColourScheme schemeOfPortalValue(unsigned value) noexcept;
 
-/// The scheme a Plasma colour file (kdeglobals) states: dark where its windows' background is
-/// darker than their text, light where it is lighter; none where the file does not say.
-[[nodiscard]] ColourScheme schemeOfPlasmaColours(const QString& kdeglobalsPath);
-
-/// Gives the application's widgets the scheme's colours; no preference gives back the theme's.
-void showColourScheme(ColourScheme scheme);
+/// The application's colours for a scheme: Fusion's dark ones, or for light and no preference a
+/// palette that sets none, which gives every colour back to the theme.
+[[nodiscard]] QPalette paletteOf(ColourScheme scheme);
 
 class DesktopColourScheme final : public QObject {
     Q_OBJECT
 
+    // Shows Plasma's colours where they are followed and the user's file names them, otherwise
+    // the scheme's.
     void show(ColourScheme scheme);
 
+    SchemeFollowing m_following;
     // The theme's own colours are what the window starts with.
-    ColourScheme m_shown = ColourScheme::NoPreference;
+    QPalette m_shown;
 
 public:
     /// How long the portal has to answer as the window starts. A running portal answers within

@@ -115,7 +115,7 @@ PlatformThemeChoice::PlatformThemeChoice() {
     }
     if (*theme != "kde") {
         m_schemeFollowing =
-            isPlasma(desktop) ? SchemeFollowing::PortalThenPlasmaColours : SchemeFollowing::Portal;
+            isPlasma(desktop) ? SchemeFollowing::PlasmaColoursThenPortal : SchemeFollowing::Portal;
     }
     setUntilStarted(themeVariable, theme->c_str());
     if (environmentValue(styleVariable).empty()) {

@@ -64,9 +64,9 @@ enum class SchemeFollowing {
     Theme,
     /// The program, from the portal's setting (desktop_colour_scheme.h).
     Portal,
-    /// The program, from the portal's setting or else from Plasma's colours in kdeglobals: on
+    /// The program, with Plasma's own colours from kdeglobals, or else the portal's setting: on
     /// Plasma where its plugin has taken the KDE theme's name.
-    PortalThenPlasmaColours,
+    PlasmaColoursThenPortal,
 };
 
 /// Names the built-in theme for the desktop in the environment, with Qt's Fusion style unless the

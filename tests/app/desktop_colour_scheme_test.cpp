@@ -1,22 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The scheme Plasma's colour file states, and the widgets' colours under each scheme; the
-// desktop test follows the portal's scheme as the window starts and as it changes.
+// The colours each scheme gives the widgets: the dark ones legible, and the theme's own back
+// for light; the desktop test follows the portal's scheme as the window starts and changes.
 
 #include "app/desktop_colour_scheme.h"
+#include "model/contrast.h"
+#include "toolkit/qt_values.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPalette>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace sorvane::test {
 namespace {
 
 constexpr int lightnessMiddle = 128;
+// What the program asks of a pair of colours for normal text at level AA.
+constexpr double legibleRatio = 4.5;
 
 } // namespace
 
@@ -24,56 +26,27 @@ class DesktopColourSchemeTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { showColourScheme(ColourScheme::NoPreference); }
+    void cleanup() { QApplication::setPalette(paletteOf(ColourScheme::NoPreference)); }
 
-    void plasmaColours_data() {
-        QTest::addColumn<QByteArray>("kdeglobals");
-        QTest::addColumn<ColourScheme>("scheme");
-        QTest::addRow("breeze") << QByteArray("[Colors:Window]\nBackgroundNormal=239,240,241\n"
-                                              "ForegroundNormal=35,38,39\n")
-                                << ColourScheme::Light;
-        QTest::addRow("breezeDark") << QByteArray("[General]\nColorScheme=BreezeDark\n\n"
-                                                  "[Colors:Window]\nBackgroundNormal=32,35,38\n"
-                                                  "ForegroundNormal=252,252,252\n")
-                                    << ColourScheme::Dark;
-        QTest::addRow("spacesAfterCommas") << QByteArray("[Colors:Window]\nBackgroundNormal=32, "
-                                                         "35, 38\nForegroundNormal=252, 252, "
-                                                         "252\n")
-                                           << ColourScheme::Dark;
-        QTest::addRow("noWindowColours")
-            << QByteArray(
-                   "[Colors:View]\nBackgroundNormal=20,22,24\nForegroundNormal=252,252,252\n")
-            << ColourScheme::NoPreference;
-        QTest::addRow("twoChannels") << QByteArray("[Colors:Window]\nBackgroundNormal=32,35\n"
-                                                   "ForegroundNormal=252,252,252\n")
-                                     << ColourScheme::NoPreference;
-        QTest::addRow("beyondAByte") << QByteArray("[Colors:Window]\nBackgroundNormal=32,35,380\n"
-                                                   "ForegroundNormal=252,252,252\n")
-                                     << ColourScheme::NoPreference;
-        QTest::addRow("aNameForAColour") << QByteArray("[Colors:Window]\nBackgroundNormal=black\n"
-                                                       "ForegroundNormal=white\n")
-                                         << ColourScheme::NoPreference;
-        QTest::addRow("empty") << QByteArray() << ColourScheme::NoPreference;
+    void darkTextIsLegible_data() {
+        QTest::addColumn<QPalette::ColorRole>("text");
+        QTest::addColumn<QPalette::ColorRole>("background");
+        QTest::addRow("window") << QPalette::WindowText << QPalette::Window;
+        QTest::addRow("button") << QPalette::ButtonText << QPalette::Button;
+        QTest::addRow("view") << QPalette::Text << QPalette::Base;
+        QTest::addRow("tooltip") << QPalette::ToolTipText << QPalette::ToolTipBase;
     }
 
-    void plasmaColours() {
-        QFETCH(QByteArray, kdeglobals);
-        QFETCH(ColourScheme, scheme);
-        const QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("kdeglobals")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kdeglobals);
-        file.close();
-        QCOMPARE(schemeOfPlasmaColours(file.fileName()), scheme);
+    void darkTextIsLegible() {
+        QFETCH(QPalette::ColorRole, text);
+        QFETCH(QPalette::ColorRole, background);
+        const QPalette dark = paletteOf(ColourScheme::Dark);
+        const double ratio =
+            contrastRatio(toColourValue(dark.color(text)), toColourValue(dark.color(background)));
+        QVERIFY2(ratio >= legibleRatio, qPrintable(QString::number(ratio)));
     }
 
-    void plasmaColoursOfAFileThatIsNotThere() {
-        QCOMPARE(schemeOfPlasmaColours(QStringLiteral("/nonexistent/kdeglobals")),
-                 ColourScheme::NoPreference);
-    }
-
-    // Every widget takes the scheme's colours, and takes the theme's back when the desktop
-    // states no preference.
+    // Every widget takes the scheme's colours, and takes the theme's back for a light scheme.
     void widgetsShowTheScheme() {
         const QPushButton button(QStringLiteral("色"));
         const auto lightness = [&button](QPalette::ColorRole role) {
@@ -81,14 +54,16 @@ private slots:
         };
         QVERIFY(lightness(QPalette::Window) > lightnessMiddle);
 
-        showColourScheme(ColourScheme::Dark);
-        QTRY_VERIFY(lightness(QPalette::Window) < lightnessMiddle);
+        QApplication::setPalette(paletteOf(ColourScheme::Dark));
+        // Qt tells the widgets of a new palette through posted events.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(lightness(QPalette::Window) < lightnessMiddle);
         QVERIFY(lightness(QPalette::Button) < lightnessMiddle);
         QVERIFY(lightness(QPalette::ButtonText) > lightnessMiddle);
-        QVERIFY(lightness(QPalette::WindowText) > lightnessMiddle);
 
-        showColourScheme(ColourScheme::NoPreference);
-        QTRY_VERIFY(lightness(QPalette::Window) > lightnessMiddle);
+        QApplication::setPalette(paletteOf(ColourScheme::Light));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(lightness(QPalette::Window) > lightnessMiddle);
         QVERIFY(lightness(QPalette::WindowText) < lightnessMiddle);
     }
 };

@@ -5,7 +5,8 @@
 """sorvane under the settings of the desktops people run, with those desktops' Qt theme plugins
 installed: it loads neither GTK nor KDE Frameworks for a theme, yet a theme the user names is
 loaded, and the light or dark colour scheme the desktop states is followed: the portal's, as the
-window starts and when it changes, and on Plasma the colours of kdeglobals where no portal runs.
+window starts and when it changes, and on Plasma its own colours from kdeglobals, as the window
+starts and, where Plasma's plugin is installed, when Plasma announces new ones.
 
     desktop_theme_test.py PATH/TO/sorvane
 
@@ -43,33 +44,22 @@ PREFER_DARK = 1
 PREFER_LIGHT = 2
 DARKEST_LIGHT_BACKGROUND = 128
 
-# Plasma's dark colours (Breeze Dark) as kdeglobals holds them: Qt's KDE theme reads a scheme only
-# where it names its buttons' colours.
-PLASMA_DARK_COLOURS = """[Colors:Button]
-BackgroundNormal=41,44,48
-ForegroundNormal=252,252,252
+# Breeze's dark and light colours, as Plasma writes them to kdeglobals: windows, buttons, views.
+BREEZE_DARK = ("32,35,38", "252,252,252", "41,44,48", "20,22,24")
+BREEZE_LIGHT = ("239,240,241", "35,38,39", "252,252,252", "255,255,255")
 
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
 
-[Colors:Tooltip]
-BackgroundNormal=41,44,48
-ForegroundNormal=252,252,252
+def plasma_colour_file(colours):
+    """A kdeglobals with a scheme's colours; Qt's KDE theme reads a scheme only where it names
+    its buttons' colours."""
+    window, text, button, view = colours
+    return (f"[Colors:Button]\nBackgroundNormal={button}\nForegroundNormal={text}\n\n"
+            f"[Colors:View]\nBackgroundNormal={view}\nForegroundNormal={text}\n\n"
+            f"[Colors:Window]\nBackgroundNormal={window}\nForegroundNormal={text}\n")
 
-[Colors:View]
-BackgroundAlternate=29,31,34
-BackgroundNormal=20,22,24
-ForegroundInactive=161,169,177
-ForegroundLink=29,153,243
-ForegroundNormal=252,252,252
-ForegroundVisited=155,89,182
 
-[Colors:Window]
-BackgroundNormal=32,35,38
-ForegroundInactive=161,169,177
-ForegroundNormal=252,252,252
-"""
+def hex_colour(rgb):
+    return "#" + "".join(f"{int(channel):02x}" for channel in rgb.split(","))
 
 
 def installed(plugin):
@@ -100,6 +90,22 @@ def background_lightness(program):
                              f"%[fx:round(255*p{{{width - 4},4}})]", "info:"],
                             capture_output=True, text=True, check=True).stdout
     return int(colour)
+
+
+def background_colour(program):
+    """The colour of the menu bar's empty right end, as #rrggbb."""
+    shot = program.screenshot()
+    _, _, width, _ = program.geometry()
+    colour = subprocess.run(["convert", shot, "-format", f"%[hex:p{{{width - 4},4}}]", "info:"],
+                            capture_output=True, text=True, check=True).stdout
+    return "#" + colour.strip().lower()[:6]
+
+
+def shows_window_colour(program, colours):
+    """Waits for the window to show a Plasma scheme's own window colour."""
+    expected = hex_colour(colours[0])
+    seen = read_until(lambda: background_colour(program), expected)
+    expect_equal("the window's background", expected, seen)
 
 
 def shows_scheme(program, dark):
@@ -144,20 +150,56 @@ def with_the_portal(binary, server, log_dir):
         bus.close()
 
 
-def with_plasma_colours(binary, server, log_dir):
-    """Plasma's settings with its dark colours in kdeglobals and no portal: Qt's KDE theme reads
-    them where it is used (Debian 12), the program where Plasma's plugin has taken its name."""
-    config_home = os.path.join(log_dir, "plasma-config")
+def plasma_config(log_dir, name, colours):
+    """The environment of a Plasma session whose user's kdeglobals holds colours, and with no
+    system-wide one; returns it with the file's path."""
+    config_home = os.path.join(log_dir, f"{name}-config")
     os.mkdir(config_home)
-    with open(os.path.join(config_home, "kdeglobals"), "w", encoding="utf-8") as kdeglobals:
-        kdeglobals.write(PLASMA_DARK_COLOURS)
-    empty = os.path.join(log_dir, "no-system-config")
+    kdeglobals = os.path.join(config_home, "kdeglobals")
+    with open(kdeglobals, "w", encoding="utf-8") as colour_file:
+        colour_file.write(plasma_colour_file(colours))
+    empty = os.path.join(log_dir, f"{name}-system-config")
     os.mkdir(empty)
-    return run_cases(
-        lambda name: Program(binary, server, log_dir, name,
-                             env=dict(PLASMA, XDG_CONFIG_HOME=config_home,
-                                      XDG_CONFIG_DIRS=empty)),
-        "plasma_dark_colours", [follows_a_dark_scheme])
+    return dict(PLASMA, XDG_CONFIG_HOME=config_home, XDG_CONFIG_DIRS=empty), kdeglobals
+
+
+def with_plasma_colours(binary, server, log_dir):
+    """Plasma's settings with its dark colours in kdeglobals and no portal: Qt's KDE theme shows
+    them where it is used (Debian 12), the program where Plasma's plugin has taken its name."""
+    env, _ = plasma_config(log_dir, "plasma_dark", BREEZE_DARK)
+    return run_cases(lambda name: Program(binary, server, log_dir, name, env=env),
+                     "plasma_dark_colours",
+                     [lambda program: shows_window_colour(program, BREEZE_DARK)])
+
+
+def with_plasma_changing_its_colours(binary, server, log_dir):
+    """Plasma's settings where Plasma's plugin has taken the KDE theme's name: when the user
+    turns Plasma light, Plasma writes its new colours and its portal announces the scheme."""
+    require_debian_module("desktop_theme_test", "dbus", "python3-dbus")
+    from appearance_portal import AppearancePortal
+    env, kdeglobals = plasma_config(log_dir, "plasma_change", BREEZE_DARK)
+    bus = SessionBus(server, log_dir, name="plasma")
+    portal = None
+
+    def shows_breeze_dark(program):
+        shows_window_colour(program, BREEZE_DARK)
+
+    def follows_plasma_turned_light(program):
+        with open(kdeglobals, "w", encoding="utf-8") as colour_file:
+            colour_file.write(plasma_colour_file(BREEZE_LIGHT))
+        portal.announce(PREFER_LIGHT)
+        shows_window_colour(program, BREEZE_LIGHT)
+
+    try:
+        portal = AppearancePortal(bus, log_dir, PREFER_DARK)
+        return run_cases(
+            lambda name: Program(binary, server, log_dir, name,
+                                 env=dict(env, DBUS_SESSION_BUS_ADDRESS=bus.address)),
+            "plasma_changing_colours", [shows_breeze_dark, follows_plasma_turned_light])
+    finally:
+        if portal is not None:
+            portal.close()
+        bus.close()
 
 
 def run(binary, server, log_dir):
@@ -186,6 +228,8 @@ def run(binary, server, log_dir):
         "gnome_user_names_gtk3_on_the_command_line", [maps_gtk])
     failures += with_the_portal(binary, server, log_dir)
     failures += with_plasma_colours(binary, server, log_dir)
+    if installed(PLASMA_PLUGIN):
+        failures += with_plasma_changing_its_colours(binary, server, log_dir)
     return failures
 
 
