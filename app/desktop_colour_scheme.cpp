@@ -3,8 +3,8 @@
 
 #include "app/desktop_colour_scheme.h"
 
-#include "app/fusion_dark_palette.h"
 #include "app/plasma_colours.h"
+#include "app/scheme_palettes.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -23,6 +23,9 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colourSchemeKey = QStringLiteral("color-scheme");
+const QString contrastKey = QStringLiteral("contrast");
+// The contrast setting's value for a wish for higher contrast; 0 is no preference.
+constexpr unsigned higherContrast = 1;
 
 // Read, which every version of the portal has, answers with the value in a variant of its own
 // inside the answer's variant; an announced change holds it in one. A value is taken only where
@@ -38,21 +41,21 @@ std::optional<unsigned> portalNumber(QVariant value) {
     return value.toUInt();
 }
 
-ColourScheme schemeFromPortal() {
+// One appearance setting, or none where no portal answers in time or its answer is no number.
+std::optional<unsigned> portalSetting(const QString& key) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        return ColourScheme::NoPreference;
+        return std::nullopt;
     }
     QDBusMessage question = QDBusMessage::createMethodCall(
         portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-    question << appearanceGroup << colourSchemeKey;
+    question << appearanceGroup << key;
     const QDBusMessage answer = bus.call(
         question, QDBus::Block, static_cast<int>(DesktopColourScheme::portalDeadline.count()));
     if (answer.type() != QDBusMessage::ReplyMessage || answer.signature() != QStringLiteral("v")) {
-        return ColourScheme::NoPreference;
+        return std::nullopt;
     }
-    const auto number = portalNumber(answer.arguments().constFirst());
-    return number ? schemeOfPortalValue(*number) : ColourScheme::NoPreference;
+    return portalNumber(answer.arguments().constFirst());
 }
 
 } // namespace
@@ -68,9 +71,12 @@ ColourScheme schemeOfPortalValue(unsigned value) noexcept {
     }
 }
 
-QPalette paletteOf(ColourScheme scheme) {
-    // A palette that sets no colour gives every colour back to the theme.
-    return scheme == ColourScheme::Dark ? fusionDarkPalette() : QPalette{};
+QPalette paletteOf(Appearance appearance) {
+    const bool dark = appearance.scheme == ColourScheme::Dark;
+    if (appearance.highContrast) {
+        return highContrastPalette(dark);
+    }
+    return dark ? fusionDarkPalette() : QPalette{};
 }
 
 DesktopColourScheme::DesktopColourScheme(SchemeFollowing following)
@@ -78,7 +84,12 @@ DesktopColourScheme::DesktopColourScheme(SchemeFollowing following)
     if (following == SchemeFollowing::Theme) {
         return;
     }
-    show(schemeFromPortal());
+    if (const auto scheme = portalSetting(colourSchemeKey)) {
+        m_appearance.scheme = schemeOfPortalValue(*scheme);
+        // A portal that does not answer the first question is not asked the second.
+        m_appearance.highContrast = portalSetting(contrastKey) == higherContrast;
+    }
+    show();
     QDBusConnection::sessionBus().connect(
         portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
         SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
@@ -86,20 +97,26 @@ DesktopColourScheme::DesktopColourScheme(SchemeFollowing following)
 
 void DesktopColourScheme::portalSettingChanged(const QString& group, const QString& key,
                                                const QDBusVariant& value) {
-    if (group != appearanceGroup || key != colourSchemeKey) {
+    const auto number = portalNumber(value.variant());
+    if (group != appearanceGroup || !number) {
         return;
     }
-    if (const auto number = portalNumber(value.variant())) {
-        show(schemeOfPortalValue(*number));
+    if (key == colourSchemeKey) {
+        m_appearance.scheme = schemeOfPortalValue(*number);
+    } else if (key == contrastKey) {
+        m_appearance.highContrast = *number == higherContrast;
+    } else {
+        return;
     }
+    show();
 }
 
-void DesktopColourScheme::show(ColourScheme scheme) {
+void DesktopColourScheme::show() {
     // Plasma writes its new colours before its portal announces the scheme they make.
     const auto plasma = m_following == SchemeFollowing::PlasmaColoursThenPortal
                             ? usersPlasmaPalette()
                             : std::nullopt;
-    const QPalette palette = plasma.value_or(paletteOf(scheme));
+    const QPalette palette = plasma.value_or(paletteOf(m_appearance));
     // A new application palette polishes every widget again: only for new colours.
     if (palette != m_shown || palette.resolveMask() != m_shown.resolveMask()) {
         QApplication::setPalette(palette);

@@ -4,12 +4,12 @@
 
 """A stand-in for the desktop portal's settings on a test's private session bus: it owns
 org.freedesktop.portal.Desktop and answers every question about org.freedesktop.appearance
-color-scheme with the value it was started with (0 no preference, 1 dark, 2 light), through
-each of the Settings interface's ways to read it, as GNOME's and Plasma's portals do. A new value
-written on a line of its stdin becomes its answer, and it announces it with SettingChanged, as a
-portal does when the user changes the scheme.
+color-scheme (0 no preference, 1 dark, 2 light) and contrast (0 no preference, 1 higher) with the
+values it was started with, through each of the Settings interface's ways to read them, as
+GNOME's and Plasma's portals do. A line "KEY VALUE" on its stdin makes VALUE its answer for KEY,
+and it announces it with SettingChanged, as a portal does when the user changes the setting.
 
-    appearance_portal.py COLOR-SCHEME
+    appearance_portal.py COLOR-SCHEME [CONTRAST]
 
 It writes "ready" on stdout once it owns the name, and "announced" after each announcement. Tests
 run it through AppearancePortal.
@@ -29,20 +29,20 @@ SETTINGS = "org.freedesktop.portal.Settings"
 APPEARANCE = "org.freedesktop.appearance"
 
 
-def serve(color_scheme):
+def serve(color_scheme, contrast):
     import dbus
     import dbus.mainloop.glib
     import dbus.service
     from gi.repository import GLib
 
-    stated = [color_scheme]
+    stated = {"color-scheme": color_scheme, "contrast": contrast}
 
     def setting(namespace, key):
-        if (namespace, key) != (APPEARANCE, "color-scheme"):
+        if namespace != APPEARANCE or key not in stated:
             raise dbus.exceptions.DBusException(
                 f"no setting {namespace} {key}",
                 name="org.freedesktop.portal.Error.NotFound")
-        return dbus.UInt32(stated[0])
+        return dbus.UInt32(stated[key])
 
     class Settings(dbus.service.Object):
         @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
@@ -58,8 +58,7 @@ def serve(color_scheme):
         def ReadAll(self, namespaces):
             if namespaces and not any(APPEARANCE.startswith(n.rstrip("*")) for n in namespaces):
                 return dbus.Dictionary({}, signature="sa{sv}")
-            return {APPEARANCE: dbus.Dictionary({"color-scheme": setting(APPEARANCE,
-                                                                          "color-scheme")},
+            return {APPEARANCE: dbus.Dictionary({key: setting(APPEARANCE, key) for key in stated},
                                                 signature="sv")}
 
         @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
@@ -81,8 +80,9 @@ def serve(color_scheme):
         line = sys.stdin.readline()
         if not line:
             return False
-        stated[0] = int(line)
-        settings.SettingChanged(APPEARANCE, "color-scheme", dbus.UInt32(stated[0]))
+        key, value = line.split()
+        stated[key] = int(value)
+        settings.SettingChanged(APPEARANCE, key, dbus.UInt32(stated[key]))
         print("announced", flush=True)
         return True
 
@@ -95,10 +95,10 @@ def serve(color_scheme):
 class AppearancePortal:
     """The stand-in, run on a session bus with the colour scheme it states."""
 
-    def __init__(self, bus, log_dir, color_scheme):
+    def __init__(self, bus, log_dir, color_scheme, contrast=0):
         self.log = open(os.path.join(log_dir, "appearance-portal.log"), "wb")
         self.process = subprocess.Popen(
-            [sys.executable, "-B", os.path.abspath(__file__), str(color_scheme)],
+            [sys.executable, "-B", os.path.abspath(__file__), str(color_scheme), str(contrast)],
             env=dict(os.environ, **bus.env), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=self.log, bufsize=0)
         if not self._said("ready"):
@@ -109,12 +109,12 @@ class AppearancePortal:
         spoke = select.select([self.process.stdout], [], [], REACTION_SECONDS)[0]
         return bool(spoke) and self.process.stdout.readline().decode().strip() == word
 
-    def announce(self, color_scheme):
-        """States a new colour scheme and announces it, as the desktop does when the user
+    def announce(self, value, key="color-scheme"):
+        """States a new value of a setting and announces it, as the desktop does when the user
         changes it."""
-        self.process.stdin.write(f"{color_scheme}\n".encode())
+        self.process.stdin.write(f"{key} {value}\n".encode())
         if not self._said("announced"):
-            raise Failure(f"the appearance portal did not announce {color_scheme} "
+            raise Failure(f"the appearance portal did not announce {key} {value} "
                           f"(see {self.log.name})")
 
     def close(self):
@@ -125,4 +125,4 @@ class AppearancePortal:
 
 
 if __name__ == "__main__":
-    serve(int(sys.argv[1]))
+    serve(int(sys.argv[1]), int(sys.argv[2]) if len(sys.argv) > 2 else 0)

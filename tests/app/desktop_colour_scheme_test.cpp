@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(sorvane::Appearance)
+
 namespace sorvane::test {
 namespace {
 
 constexpr int lightnessMiddle = 128;
-// What the program asks of a pair of colours for normal text at level AA.
-constexpr double legibleRatio = 4.5;
 
 } // namespace
 
@@ -26,24 +26,40 @@ class DesktopColourSchemeTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QApplication::setPalette(paletteOf(ColourScheme::NoPreference)); }
+    void cleanup() { QApplication::setPalette(paletteOf({})); }
 
-    void darkTextIsLegible_data() {
-        QTest::addColumn<QPalette::ColorRole>("text");
-        QTest::addColumn<QPalette::ColorRole>("background");
-        QTest::addRow("window") << QPalette::WindowText << QPalette::Window;
-        QTest::addRow("button") << QPalette::ButtonText << QPalette::Button;
-        QTest::addRow("view") << QPalette::Text << QPalette::Base;
-        QTest::addRow("tooltip") << QPalette::ToolTipText << QPalette::ToolTipBase;
+    // Every text on its own background, and disabled text on the window, in each palette of the
+    // program's own: AA's ratio for the dark one, AAA's for higher contrast.
+    void textIsLegible_data() {
+        QTest::addColumn<Appearance>("appearance");
+        QTest::addColumn<double>("ratio");
+        QTest::addRow("dark") << Appearance{.scheme = ColourScheme::Dark} << 4.5;
+        QTest::addRow("higherContrast") << Appearance{.highContrast = true} << 7.0;
+        QTest::addRow("higherContrastDark")
+            << Appearance{.scheme = ColourScheme::Dark, .highContrast = true} << 7.0;
     }
 
-    void darkTextIsLegible() {
-        QFETCH(QPalette::ColorRole, text);
-        QFETCH(QPalette::ColorRole, background);
-        const QPalette dark = paletteOf(ColourScheme::Dark);
-        const double ratio =
-            contrastRatio(toColourValue(dark.color(text)), toColourValue(dark.color(background)));
-        QVERIFY2(ratio >= legibleRatio, qPrintable(QString::number(ratio)));
+    void textIsLegible() {
+        QFETCH(Appearance, appearance);
+        QFETCH(double, ratio);
+        const QPalette palette = paletteOf(appearance);
+        const auto legible = [&palette, ratio](QPalette::ColorGroup group, QPalette::ColorRole text,
+                                               QPalette::ColorRole background) {
+            const double seen = contrastRatio(toColourValue(palette.color(group, text)),
+                                              toColourValue(palette.color(group, background)));
+            if (seen < ratio) {
+                qWarning("role %d on role %d: %.2f:1", text, background, seen);
+            }
+            return seen >= ratio;
+        };
+        QVERIFY(legible(QPalette::Active, QPalette::WindowText, QPalette::Window));
+        QVERIFY(legible(QPalette::Active, QPalette::ButtonText, QPalette::Button));
+        QVERIFY(legible(QPalette::Active, QPalette::Text, QPalette::Base));
+        QVERIFY(legible(QPalette::Active, QPalette::ToolTipText, QPalette::ToolTipBase));
+        if (appearance.highContrast) {
+            QVERIFY(legible(QPalette::Active, QPalette::HighlightedText, QPalette::Highlight));
+            QVERIFY(legible(QPalette::Disabled, QPalette::WindowText, QPalette::Window));
+        }
     }
 
     // Every widget takes the scheme's colours, and takes the theme's back for a light scheme.
@@ -54,14 +70,14 @@ private slots:
         };
         QVERIFY(lightness(QPalette::Window) > lightnessMiddle);
 
-        QApplication::setPalette(paletteOf(ColourScheme::Dark));
+        QApplication::setPalette(paletteOf({.scheme = ColourScheme::Dark}));
         // Qt tells the widgets of a new palette through posted events.
         QCoreApplication::sendPostedEvents();
         QVERIFY(lightness(QPalette::Window) < lightnessMiddle);
         QVERIFY(lightness(QPalette::Button) < lightnessMiddle);
         QVERIFY(lightness(QPalette::ButtonText) > lightnessMiddle);
 
-        QApplication::setPalette(paletteOf(ColourScheme::Light));
+        QApplication::setPalette(paletteOf({.scheme = ColourScheme::Light}));
         QCoreApplication::sendPostedEvents();
         QVERIFY(lightness(QPalette::Window) > lightnessMiddle);
         QVERIFY(lightness(QPalette::WindowText) < lightnessMiddle);

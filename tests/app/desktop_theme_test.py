@@ -42,6 +42,7 @@ PLASMA_PLUGIN = ("KDEPlasmaPlatformTheme6.so", "plasma-integration (Debian 13)")
 # out of 255).
 PREFER_DARK = 1
 PREFER_LIGHT = 2
+HIGHER_CONTRAST = 1
 DARKEST_LIGHT_BACKGROUND = 128
 
 # Breeze's dark and light colours, as Plasma writes them to kdeglobals: windows, buttons, views.
@@ -123,7 +124,7 @@ def follows_a_dark_scheme(program):
 
 def with_the_portal(binary, server, log_dir):
     """GNOME's settings with a portal that states a dark colour scheme, then light, then dark
-    again, on a bus of the test's own."""
+    again, then a wish for higher contrast, on a bus of the test's own."""
     require_debian_module("desktop_theme_test", "dbus", "python3-dbus")
     from appearance_portal import AppearancePortal
     bus = SessionBus(server, log_dir, name="dark")
@@ -137,13 +138,18 @@ def with_the_portal(binary, server, log_dir):
         portal.announce(PREFER_DARK)
         shows_scheme(program, dark=True)
 
+    def follows_a_wish_for_higher_contrast(program):
+        portal.announce(HIGHER_CONTRAST, key="contrast")
+        expect_equal("the window's background under higher contrast", "#000000",
+                     read_until(lambda: background_colour(program), "#000000"))
+
     try:
         portal = AppearancePortal(bus, log_dir, PREFER_DARK)
         return run_cases(
             lambda name: Program(binary, server, log_dir, name,
                                  env=dict(GNOME, DBUS_SESSION_BUS_ADDRESS=bus.address)),
             "gnome_portal", [follows_a_dark_scheme, follows_the_change_to_light,
-                             follows_the_change_back_to_dark])
+                             follows_the_change_back_to_dark, follows_a_wish_for_higher_contrast])
     finally:
         if portal is not None:
             portal.close()

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/fusion_dark_palette.h"
+#include "app/scheme_palettes.h"
 
 #include <QColor>
 
@@ -34,6 +34,34 @@ QPalette fusionDarkPalette() {
     palette.setColor(QPalette::Disabled, QPalette::Base, window);
     palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
+    return palette;
+}
+
+QPalette highContrastPalette(bool dark) {
+    const QColor window = dark ? Qt::black : Qt::white;
+    // Fusion outlines a button in a shade of the window's colour, which black has none of; on
+    // black, buttons and fields stand apart by a grey of their own.
+    const QColor surface = dark ? QColor(38, 38, 38) : Qt::white;
+    const QColor text = dark ? Qt::white : Qt::black;
+    // Grey at 7:1 or more against the background: disabled, yet readable.
+    const QColor disabledText = dark ? QColor(166, 166, 166) : QColor(85, 85, 85);
+
+    QPalette palette(surface, window);
+    for (const auto role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText}) {
+        palette.setColor(role, text);
+    }
+    for (const auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase}) {
+        palette.setColor(role, surface);
+    }
+    palette.setColor(QPalette::Highlight, dark ? QColor(255, 215, 0) : QColor(0, 63, 191));
+    palette.setColor(QPalette::HighlightedText, dark ? Qt::black : Qt::white);
+    palette.setColor(QPalette::Link, dark ? QColor(102, 178, 255) : QColor(0, 0, 204));
+    palette.setColor(QPalette::LinkVisited, dark ? QColor(204, 153, 255) : QColor(102, 0, 153));
+    palette.setColor(QPalette::PlaceholderText, disabledText);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    }
     return palette;
 }
 
