@@ -8,7 +8,7 @@
 # numbers of widgets, the least a Qt program like Sorvane can do.
 #
 #   bench/startup.sh [--programs NAME,...] [--runs N] [--warm-up N] [--output FILE]
-#                    [--env NAME=VALUE]... [--desktop bare|gnome|plasma] [--session-bus]
+#                    [--env NAME=VALUE]... [--desktop bare|gnome|xfce|plasma] [--session-bus]
 #                    [--no-install] [SORVANE]
 #
 # SORVANE is the program to measure, build/release/app/sorvane by default; it is not built here.
@@ -80,6 +80,7 @@ while (($# > 0)); do
         case ${2:?} in
         bare) ;;
         gnome) extra_env+=(XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome) ;;
+        xfce) extra_env+=(XDG_CURRENT_DESKTOP=XFCE DESKTOP_SESSION=xfce) ;;
         plasma)
             extra_env+=(XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=6
                 DESKTOP_SESSION=plasma)
