@@ -16,12 +16,13 @@
 // any of its own themes, so naming one of Qt's own themes in QT_QPA_PLATFORMTHEME is not enough
 // there; later Qt tries each name in turn, plugin then built-in.
 //
-// So, unless the user names a theme, the program names the built-in theme Qt would fall back to
+// So, unless the user names a theme (QT_QPA_PLATFORMTHEME, which -platformtheme on the program's
+// command line sets), the program names the built-in theme Qt would fall back to
 // for that desktop and, while Qt builds its list, hides the desktop's name, so that the list
 // holds no name of a plugin. Plasma's plugin answers to "kde", the name of Qt's own KDE theme,
 // so on Plasma the built-in KDE theme is named only where no installed plugin has taken "kde";
 // otherwise the GNOME theme. Qt's KDE theme takes Plasma's colours itself; under the others the
-// program follows the desktop's light or dark colour scheme (desktop_colour_scheme.h).
+// program follows the desktop's colours (desktop_colour_scheme.h).
 //
 // What this keeps and loses is written in the README ("The desktop's theme"). A tray icon, a
 // notification or a file dialog added later wants a look at this choice first: the plugins'
