@@ -156,6 +156,10 @@ def with_the_portal(binary, server, log_dir):
         bus.close()
 
 
+def shows_breeze_dark(program):
+    shows_window_colour(program, BREEZE_DARK)
+
+
 def plasma_config(log_dir, name, colours):
     """The environment of a Plasma session whose user's kdeglobals holds colours, and with no
     system-wide one; returns it with the file's path."""
@@ -174,8 +178,7 @@ def with_plasma_colours(binary, server, log_dir):
     them where it is used (Debian 12), the program where Plasma's plugin has taken its name."""
     env, _ = plasma_config(log_dir, "plasma_dark", BREEZE_DARK)
     return run_cases(lambda name: Program(binary, server, log_dir, name, env=env),
-                     "plasma_dark_colours",
-                     [lambda program: shows_window_colour(program, BREEZE_DARK)])
+                     "plasma_dark_colours", [shows_breeze_dark])
 
 
 def with_plasma_changing_its_colours(binary, server, log_dir):
@@ -186,9 +189,6 @@ def with_plasma_changing_its_colours(binary, server, log_dir):
     env, kdeglobals = plasma_config(log_dir, "plasma_change", BREEZE_DARK)
     bus = SessionBus(server, log_dir, name="plasma")
     portal = None
-
-    def shows_breeze_dark(program):
-        shows_window_colour(program, BREEZE_DARK)
 
     def follows_plasma_turned_light(program):
         with open(kdeglobals, "w", encoding="utf-8") as colour_file:
