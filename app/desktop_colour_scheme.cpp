@@ -5,6 +5,7 @@
 
 #include "app/plasma_colours.h"
 #include "app/scheme_palettes.h"
+#include "toolkit/desktop_portal.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -18,8 +19,6 @@ namespace sorvane {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colourSchemeKey = QStringLiteral("color-scheme");
@@ -48,7 +47,7 @@ std::optional<unsigned> portalSetting(const QString& key) {
         return std::nullopt;
     }
     QDBusMessage question = QDBusMessage::createMethodCall(
-        portalService, portalPath, settingsInterface, QStringLiteral("Read"));
+        desktopPortalService, desktopPortalObject, settingsInterface, QStringLiteral("Read"));
     question << appearanceGroup << key;
     const QDBusMessage answer = bus.call(
         question, QDBus::Block, static_cast<int>(DesktopColourScheme::portalDeadline.count()));
@@ -91,7 +90,8 @@ DesktopColourScheme::DesktopColourScheme(SchemeFollowing following)
     }
     show();
     QDBusConnection::sessionBus().connect(
-        portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+        desktopPortalService, desktopPortalObject, settingsInterface,
+        QStringLiteral("SettingChanged"), this,
         SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
 }
 

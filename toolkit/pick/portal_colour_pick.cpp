@@ -3,6 +3,7 @@
 
 #include "toolkit/pick/portal_colour_pick.h"
 
+#include "toolkit/desktop_portal.h"
 #include "toolkit/pick/picked_colour.h"
 
 #include <QDBusArgument>
@@ -18,8 +19,6 @@
 namespace sorvane {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
@@ -91,8 +90,9 @@ PortalColourPick::PortalColourPick(QObject& owner, const QString& parentWindow,
     }
     // Heard before the call goes out: the portal may answer as soon as it has the request.
     listenAt(requestPathOf(m_bus.baseService(), token));
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        portalService, portalObject, screenshotInterface, QStringLiteral("PickColor"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(desktopPortalService, desktopPortalObject,
+                                       screenshotInterface, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     m_request = Request::Sent;
     watch(m_bus.asyncCall(call, static_cast<int>(callBound.count())),
@@ -125,7 +125,7 @@ void PortalColourPick::callAnswered(const QDBusPendingCall& call) {
     }
     // The reply's own sender would name the portal, but Qt 6.8 leaves it out of a pending call's
     // reply; the bus itself tells who owns the portal's name, without blocking.
-    watch(m_bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), portalService),
+    watch(m_bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), desktopPortalService),
           &PortalColourPick::portalNamed);
 }
 
@@ -209,7 +209,7 @@ void PortalColourPick::release() {
             // The portal's dialog goes with its request; no answer is awaited. A portal that is
             // not running is not started for this.
             QDBusMessage close = QDBusMessage::createMethodCall(
-                portalService, path, requestInterface, QStringLiteral("Close"));
+                desktopPortalService, path, requestInterface, QStringLiteral("Close"));
             close.setAutoStartService(false);
             m_bus.send(close);
         }
