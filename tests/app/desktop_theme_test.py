@@ -83,16 +83,6 @@ def maps_gtk(program):
         raise Failure("the GTK 3 theme the user named was not loaded: no libgtk-3 is mapped")
 
 
-def background_lightness(program):
-    """The lightness of the menu bar's empty right end, which shows the palette's own colour."""
-    shot = program.screenshot()
-    _, _, width, _ = program.geometry()
-    colour = subprocess.run(["convert", shot, "-colorspace", "Gray", "-format",
-                             f"%[fx:round(255*p{{{width - 4},4}})]", "info:"],
-                            capture_output=True, text=True, check=True).stdout
-    return int(colour)
-
-
 def background_colour(program):
     """The colour of the menu bar's empty right end, as #rrggbb."""
     shot = program.screenshot()
@@ -100,6 +90,12 @@ def background_colour(program):
     colour = subprocess.run(["convert", shot, "-format", f"%[hex:p{{{width - 4},4}}]", "info:"],
                             capture_output=True, text=True, check=True).stdout
     return "#" + colour.strip().lower()[:6]
+
+
+def background_lightness(program):
+    """The lightness of that colour, out of 255: the mean of its brightest and darkest channel."""
+    channels = bytes.fromhex(background_colour(program)[1:])
+    return (max(channels) + min(channels)) // 2
 
 
 def shows_window_colour(program, colours):
