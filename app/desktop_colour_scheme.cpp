@@ -83,7 +83,10 @@ DesktopColourScheme::DesktopColourScheme(SchemeFollowing following)
     if (following == SchemeFollowing::Theme) {
         return;
     }
-    if (const auto scheme = portalSetting(colourSchemeKey)) {
+    // Where Plasma's own colours are shown, the portal's scheme would not be.
+    const bool plasmaColoursShown =
+        following == SchemeFollowing::PlasmaColoursThenPortal && usersPlasmaPalette().has_value();
+    if (const auto scheme = plasmaColoursShown ? std::nullopt : portalSetting(colourSchemeKey)) {
         m_appearance.scheme = schemeOfPortalValue(*scheme);
         // A portal that does not answer the first question is not asked the second.
         m_appearance.highContrast = portalSetting(contrastKey) == higherContrast;
